@@ -1,0 +1,42 @@
+# How a folder becomes a target. The build tree has the shape of the installation, so the programs
+# find each other and their help files in the same way in both.
+set(PROGRAM_FOLDER libexec/estimating)
+set(HELP_FOLDER share/estimating/help)
+
+# The standard headers that nearly every file needs are compiled once.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cc CONTENT "")
+add_library(standard_headers OBJECT ${PROJECT_BINARY_DIR}/empty.cc)
+target_precompile_headers(standard_headers PRIVATE
+  <algorithm> <array> <chrono> <filesystem> <functional> <map> <memory> <optional> <span>
+  <stdexcept> <string> <string_view> <variant> <vector>)
+
+# A library of every source in FOLDER but main.cc, standing on the libraries that follow.
+function(add_folder_library name folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cc)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cc$")
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARGN})
+  target_precompile_headers(${name} REUSE_FROM standard_headers)
+endfunction()
+
+# The program in FOLDER, which gives it its name: the library NAME_code, the executable NAME, and
+# its help files.
+function(add_program folder)
+  cmake_path(GET folder FILENAME name)
+  add_folder_library(${name}_code ${folder} ${ARGN})
+  add_executable(${name} ${folder}/main.cc)
+  target_link_libraries(${name} PRIVATE ${name}_code)
+  target_precompile_headers(${name} REUSE_FROM standard_headers)
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${PROGRAM_FOLDER})
+  install(TARGETS ${name} DESTINATION ${PROGRAM_FOLDER})
+  set_property(GLOBAL APPEND PROPERTY ESTIMATING_PROGRAMS ${name})
+
+  file(GLOB help_files CONFIGURE_DEPENDS ${folder}/*.HLP)
+  foreach(help_file IN LISTS help_files)
+    cmake_path(GET help_file FILENAME help_name)
+    configure_file(${help_file} ${PROJECT_BINARY_DIR}/${HELP_FOLDER}/${help_name} COPYONLY)
+  endforeach()
+  install(FILES ${help_files} DESTINATION ${HELP_FOLDER})
+endfunction()

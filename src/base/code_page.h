@@ -1,0 +1,28 @@
+// Code page 437, in which the screen, the records and the reports hold their text, and UTF-8, in
+// which the world outside does.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace estimating {
+
+// The picture of a byte. Control codes have pictures too (27 is a left arrow), so text that goes
+// through here can never act as an escape sequence.
+char32_t GlyphOf(char byte);
+
+// The byte whose picture is `glyph`, if the code page has it.
+std::optional<char> ByteOf(char32_t glyph);
+
+// The pictures of `bytes` in UTF-8, one character for each byte. FromUtf8 undoes it exactly.
+std::string ToUtf8(std::string_view bytes);
+
+// Nothing when `utf8` is malformed or holds a character outside the code page.
+std::optional<std::string> FromUtf8(std::string_view utf8);
+
+// For text that is only shown, such as "┌──┐" in the source: what FromUtf8 would refuse becomes
+// "?".
+std::string Cp437(std::string_view utf8);
+
+}  // namespace estimating

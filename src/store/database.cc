@@ -1,0 +1,123 @@
+#include "store/database.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <system_error>
+#include <thread>
+
+#include "base/error.h"
+#include "base/strings.h"
+
+namespace estimating {
+
+void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
+
+void Statement::Finalizer::operator()(sqlite3_stmt* statement) const {
+  sqlite3_finalize(statement);
+}
+
+Database::Database(const std::filesystem::path& path, std::chrono::milliseconds patience)
+    : path_(std::filesystem::absolute(path)), patience_(patience) {
+  sqlite3* connection = nullptr;
+  const int result = sqlite3_open_v2(path_.c_str(), &connection,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  connection_.reset(connection);
+  if (result != SQLITE_OK) Raise(result);
+  sqlite3_busy_handler(connection, WaitWhileBusy, this);
+  Execute("PRAGMA synchronous = FULL; PRAGMA cell_size_check = ON");
+}
+
+// SQLite keeps no queue of those who wait. Asking often lets a station's save slip into the short
+// gap between two transactions of a posting run.
+int Database::WaitWhileBusy(void* self, int attempts) {
+  Database& database = *static_cast<Database*>(self);
+  const auto now = std::chrono::steady_clock::now();
+  if (attempts == 0) database.waitingSince_ = now;
+  if (now - database.waitingSince_ >= database.patience_) return 0;
+  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return 1;
+}
+
+void Database::Execute(const std::string& sql) {
+  const int result = sqlite3_exec(connection_.get(), sql.c_str(), nullptr, nullptr, nullptr);
+  if (result != SQLITE_OK) Raise(result);
+}
+
+bool Database::InTransaction() const { return sqlite3_get_autocommit(connection_.get()) == 0; }
+
+void Database::RollBack() noexcept {
+  if (InTransaction()) sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Database::Raise(int result) const {
+  const int cause = sqlite3_system_errno(connection_.get());
+  const std::string detail = Concat(" (", sqlite3_errmsg(connection_.get()), ").");
+  const bool noRoom = cause == ENOSPC || cause == EFBIG || cause == EDQUOT;
+  if (result == SQLITE_FULL || (result == SQLITE_IOERR && noRoom)) {
+    throw Error(ERR_STORE_FULL, "There is no room left on the disk for the data" + detail);
+  }
+  switch (result) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_PROTOCOL:
+      throw Error(ERR_STORE_BUSY, "Another station has kept the data busy for too long" + detail);
+    case SQLITE_CANTOPEN:
+      throw Error(ERR_STORE_MISSING, Concat("The data in ", path_.native(), " cannot be opened (",
+                                            std::generic_category().message(cause), ")."));
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_ERROR:
+    case SQLITE_CONSTRAINT:
+      throw Error(ERR_STORE_DAMAGED, "The data is damaged; restore it from a backup" + detail);
+    default:
+      throw Error(ERR_STORE_IO, "The data could not be read or written" + detail);
+  }
+}
+
+Query::Query(Statement& statement) : database_(*statement.database_) {
+  if (!statement.compiled_) {
+    sqlite3_stmt* compiled = nullptr;
+    const int result = sqlite3_prepare_v3(database_.connection_.get(), statement.sql_.c_str(), -1,
+                                          SQLITE_PREPARE_PERSISTENT, &compiled, nullptr);
+    if (result != SQLITE_OK) database_.Raise(result);
+    statement.compiled_.reset(compiled);
+  }
+  statement_ = statement.compiled_.get();
+}
+
+Query::~Query() { sqlite3_reset(statement_); }
+
+Query& Query::Bind(std::string_view bytes) {
+  // A null pointer would bind NULL instead of no bytes.
+  sqlite3_bind_blob(statement_, ++bound_, bytes.empty() ? "" : bytes.data(), Length(bytes),
+                    SQLITE_STATIC);
+  return *this;
+}
+
+Query& Query::Bind(int64_t number) {
+  sqlite3_bind_int64(statement_, ++bound_, number);
+  return *this;
+}
+
+bool Query::NextRow() {
+  const int result = sqlite3_step(statement_);
+  if (result != SQLITE_ROW && result != SQLITE_DONE) database_.Raise(result);
+  return result == SQLITE_ROW;
+}
+
+std::string_view Query::Bytes(int column) const {
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+  return {bytes, static_cast<size_t>(sqlite3_column_bytes(statement_, column))};
+}
+
+int64_t Query::Integer(int column) const { return sqlite3_column_int64(statement_, column); }
+
+Query::Outcome Query::Change() {
+  const int result = sqlite3_step(statement_);
+  if (result == SQLITE_CONSTRAINT) return DUPLICATE;
+  if (result != SQLITE_DONE) database_.Raise(result);
+  return sqlite3_changes(database_.connection_.get()) > 0 ? DONE : NO_SUCH_ROW;
+}
+
+}  // namespace estimating

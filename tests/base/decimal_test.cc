@@ -1,0 +1,52 @@
+#include "base/decimal.h"
+
+#include "support/station.h"
+
+namespace estimating {
+namespace {
+
+TEST(Decimal, AmountsAreExactToTheCentWithAHalfRoundingUp) {
+  const std::vector<std::pair<Decimal, std::string>> cases = {
+      {2.5_d * 33.33_d, "83.33"},
+      {1.005_d, "1.01"},
+      {0.125_d, "0.13"},
+      {9.999_d, "10.00"},
+      {9.994_d, "9.99"},
+      {0, "0.00"},
+      {-1234.5_d, "-1234.50"},
+      {-0.001_d, "-0.00"},
+      {Decimal(260) / 6, "43.33"},
+      {0.05_d / 10, "0.01"},
+      {0.1_d + 0.2_d - 0.295_d, "0.01"},
+      {99999999999_d * 99999999999_d, "9999999999800000000001.00"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(FormatAmount(value), text);
+}
+
+TEST(Decimal, ReadsTheLeadingNumberOfAText) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"", "0"},       {"   ", "0"},     {" 12.50", "12.5"}, {"- 3", "-3"}, {"1 2", "12"},
+      {".25", "0.25"}, {"1.2.3", "1.2"}, {"7x9", "7"},       {"x7", "0"},   {"1-2", "1"},
+  };
+  for (const auto& [text, number] : cases) EXPECT_EQ(FormatNumber(Decimal::Parse(text)), number);
+}
+
+TEST(Decimal, ComparesByValueAndNeverOverflowsSilently) {
+  EXPECT_EQ(1.50_d, 1.5_d);
+  EXPECT_LT(-0.01_d, 0);
+  const Decimal huge = 99999999999_d * 99999999999_d * 99999999999_d;
+  EXPECT_GT(huge, Decimal(1) / 3);
+  EXPECT_THROW(huge * huge, Error);
+  EXPECT_THROW(huge / 0, Error);
+}
+
+TEST(NumberField, GivesUpDecimalsButNeverDigits) {
+  EXPECT_EQ(Number<6>(12.5_d).View(), " 12.50");
+  EXPECT_EQ(Number<6>(1234.56_d).View(), "1234.6");
+  EXPECT_EQ(Number<6>(9999.96_d).View(), " 10000");
+  EXPECT_EQ(Number<6>(-0.001_d).View(), "  0.00");
+  EXPECT_THROW(Number<6>(999999.5_d), Error);
+}
+
+}  // namespace
+}  // namespace estimating
