@@ -7,18 +7,9 @@
 #include "frame/session.h"
 #include "runtime/console.h"
 #include "runtime/drawing.h"
+#include "runtime/palette.h"
 
 namespace estimating {
-
-struct Palette {
-  Colours screenColours;
-  Colours frameColours;
-  Colours normalColours;
-  Colours highlightColours;
-  Colours messageColours;
-  Colours statusColours;
-  Colours editColours;
-};
 
 class Display : public Console {
  public:

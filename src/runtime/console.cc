@@ -1,5 +1,7 @@
 #include "runtime/console.h"
 
+#include <utility>
+
 namespace estimating {
 namespace {
 
@@ -38,14 +40,14 @@ void Console::Clear() {
   Locate(1, 1);
 }
 
-Key Console::WaitAnyKey() {
-  Flush();
-  return Received(terminal_.WaitKey(std::nullopt));
-}
+Key Console::WaitAnyKey() { return AwaitKey(std::nullopt); }
 
-Key Console::WaitKeyFor(std::chrono::milliseconds patience) {
+Key Console::WaitKeyFor(std::chrono::milliseconds patience) { return AwaitKey(patience); }
+
+Key Console::AwaitKey(std::optional<std::chrono::milliseconds> patience) {
   Flush();
-  return Received(terminal_.WaitKey(patience));
+  const Key typed = std::exchange(typedAhead_, Key::NONE);
+  return Received(typed != Key::NONE ? typed : terminal_.WaitKey(patience));
 }
 
 Key Console::WaitEnterOrEsc() {
@@ -57,7 +59,19 @@ Key Console::WaitEnterOrEsc() {
 
 Key Console::PollKey() {
   ShowProgress();
-  return Received(terminal_.PollKey());
+  const Key typed = std::exchange(typedAhead_, Key::NONE);
+  return Received(typed != Key::NONE ? typed : terminal_.PollKey());
+}
+
+bool Console::EscapePressed() {
+  ShowProgress();
+  if (typedAhead_ == Key::NONE) typedAhead_ = terminal_.PollKey();
+  return typedAhead_ == Key::ESC && PollKey() == Key::ESC;
+}
+
+void Console::FlushKeyboard() {
+  typedAhead_ = Key::NONE;
+  terminal_.DiscardKeys();
 }
 
 Key Console::Received(Key key) {

@@ -62,7 +62,10 @@ class Console {
   Key WaitEnterOrEsc();
   // The key that is waiting, or Key::NONE. Shows progress too.
   Key PollKey();
-  void FlushKeyboard() { terminal_.DiscardKeys(); }
+  // True when the next key is Esc, which is then taken. Any other key stays typed ahead, and an
+  // Esc behind it is meant for later. Shows progress too.
+  bool EscapePressed();
+  void FlushKeyboard();
 
   // Lets the operator see the screen now.
   void Flush();
@@ -73,12 +76,14 @@ class Console {
   void OnKey(std::function<void()> listener) { keyListener_ = std::move(listener); }
 
  private:
+  Key AwaitKey(std::optional<std::chrono::milliseconds> patience);
   Key Received(Key key);
 
   Terminal& terminal_;
   Clock& clock_;
   Screen screen_;
   Colours colours_;
+  Key typedAhead_ = Key::NONE;
   std::chrono::milliseconds nextProgress_{};
   std::function<void()> keyListener_;
 };

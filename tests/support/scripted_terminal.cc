@@ -51,6 +51,11 @@ void ScriptedTerminal::Add(std::string_view script) {
   }
 }
 
+void ScriptedTerminal::Show(const Screen& screen) {
+  shown = screen;
+  if (onShow) onShow();
+}
+
 Key ScriptedTerminal::Take() {
   const Key key = strokes_.front().key;
   strokes_.pop_front();

@@ -32,8 +32,10 @@ class ScriptedTerminal final : public Terminal {
   // What the operator has seen and heard.
   Screen shown;
   std::vector<Tone> tones;
+  // Called for every picture, also one that is gone before the program next waits.
+  std::function<void()> onShow;
 
-  void Show(const Screen& screen) override { shown = screen; }
+  void Show(const Screen& screen) override;
   Key WaitKey(std::optional<std::chrono::milliseconds> patience) override;
   Key PollKey() override;
   void DiscardKeys() override {}
