@@ -21,16 +21,16 @@ function(add_folder_library name folder)
 endfunction()
 
 # The program in FOLDER, which gives it its name: the library NAME_code, the executable NAME, and
-# its help files.
-function(add_program folder)
+# its help files. The executable goes to DESTINATION.
+function(add_program folder destination)
   cmake_path(GET folder FILENAME name)
   add_folder_library(${name}_code ${folder} ${ARGN})
   add_executable(${name} ${folder}/main.cc)
   target_link_libraries(${name} PRIVATE ${name}_code)
   target_precompile_headers(${name} REUSE_FROM standard_headers)
   set_target_properties(${name} PROPERTIES
-    RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${PROGRAM_FOLDER})
-  install(TARGETS ${name} DESTINATION ${PROGRAM_FOLDER})
+    RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${destination})
+  install(TARGETS ${name} DESTINATION ${destination})
   set_property(GLOBAL APPEND PROPERTY ESTIMATING_PROGRAMS ${name})
 
   file(GLOB help_files CONFIGURE_DEPENDS ${folder}/*.HLP)
