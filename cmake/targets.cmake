@@ -2,6 +2,7 @@
 # find each other and their help files in the same way in both.
 set(PROGRAM_FOLDER libexec/estimating)
 set(HELP_FOLDER share/estimating/help)
+set(SAMPLE_FOLDER share/estimating/sample)
 
 # The standard headers that nearly every file needs are compiled once.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cc CONTENT "")
@@ -39,4 +40,14 @@ function(add_program folder destination)
     configure_file(${help_file} ${PROJECT_BINARY_DIR}/${HELP_FOLDER}/${help_name} COPYONLY)
   endforeach()
   install(FILES ${help_files} DESTINATION ${HELP_FOLDER})
+endfunction()
+
+# The sample agency in FOLDER, from which "estimating init --sample" fills a data folder.
+function(add_sample folder)
+  file(GLOB sample_files CONFIGURE_DEPENDS ${folder}/*)
+  foreach(sample_file IN LISTS sample_files)
+    cmake_path(GET sample_file FILENAME name)
+    configure_file(${sample_file} ${PROJECT_BINARY_DIR}/${SAMPLE_FOLDER}/${name} COPYONLY)
+  endforeach()
+  install(FILES ${sample_files} DESTINATION ${SAMPLE_FOLDER})
 endfunction()

@@ -4,6 +4,8 @@
 
 #include "frame/program.h"
 #include "platform/workstation.h"
+#include "records/catalogue.h"
+#include "suite/estimating/data_commands.h"
 #include "suite/estimating/open_session.h"
 #include "suite/estimating/settings.h"
 
@@ -28,14 +30,32 @@ void AddRun(CLI::App& app, Start& start) {
   run->add_option("--message", start.message, "The message handed over to it");
 }
 
+void AddDataCommands(CLI::App& app, DataArguments& data) {
+  app.add_subcommand("init", "Make the data folder")
+      ->add_flag("--sample", data.sample, "Fill it with the sample agency");
+
+  std::string fileNames = "One of";
+  for (const FileDescription& file : Catalogue()) fileNames += Concat(" ", file.fileName);
+  CLI::App* load = app.add_subcommand("load", "Add records to a data file, all or none");
+  CLI::App* dump = app.add_subcommand("dump", "Write a data file to standard output");
+  for (CLI::App* command : {load, dump}) {
+    command->add_option("FILE", data.fileName, fileNames)->required();
+    command->add_flag("--csv", data.csv, "Named columns in place of one record image a line");
+  }
+  load->add_option("PATH", data.path, "The text to read, or - for standard input")->required();
+  load->add_flag("--replace", data.replace, "Empty the file first");
+}
+
 int ParseAndRun(int argumentCount, const char* const* arguments) {
   CLI::App app("Job estimating. Without a subcommand it opens the menu.", "estimating");
   app.fallthrough()->require_subcommand(0, 1);
   std::string dataFolder = "data";
   SettingOptions options;
   Start start;
+  DataArguments data;
   AddSettings(app, dataFolder, options);
   AddRun(app, start);
+  AddDataCommands(app, data);
   try {
     app.parse(argumentCount, arguments);
   } catch (const CLI::Success& help) {
@@ -44,7 +64,16 @@ int ParseAndRun(int argumentCount, const char* const* arguments) {
 
   ShareFilesWithGroup();
   const Settings settings = ReadSettings(dataFolder, options);
-  OpenSession(settings, start);
+  if (app.got_subcommand("init")) {
+    RunInit(settings, data);
+  } else if (app.got_subcommand("load")) {
+    RunLoad(settings, data);
+  } else if (app.got_subcommand("dump")) {
+    RunDump(settings, data);
+  } else {
+    OpenSession(settings, start);
+  }
+  return 0;
 }
 
 }  // namespace
