@@ -21,6 +21,16 @@ function(add_folder_library name folder)
   target_precompile_headers(${name} REUSE_FROM standard_headers)
 endfunction()
 
+# The files that match PATTERN, laid down as they are in DESTINATION.
+function(add_shared_files pattern destination)
+  file(GLOB files CONFIGURE_DEPENDS ${pattern})
+  foreach(file IN LISTS files)
+    cmake_path(GET file FILENAME name)
+    configure_file(${file} ${PROJECT_BINARY_DIR}/${destination}/${name} COPYONLY)
+  endforeach()
+  install(FILES ${files} DESTINATION ${destination})
+endfunction()
+
 # The program in FOLDER, which gives it its name: the library NAME_code, the executable NAME, and
 # its help files. The executable goes to DESTINATION.
 function(add_program folder destination)
@@ -34,20 +44,5 @@ function(add_program folder destination)
   install(TARGETS ${name} DESTINATION ${destination})
   set_property(GLOBAL APPEND PROPERTY ESTIMATING_PROGRAMS ${name})
 
-  file(GLOB help_files CONFIGURE_DEPENDS ${folder}/*.HLP)
-  foreach(help_file IN LISTS help_files)
-    cmake_path(GET help_file FILENAME help_name)
-    configure_file(${help_file} ${PROJECT_BINARY_DIR}/${HELP_FOLDER}/${help_name} COPYONLY)
-  endforeach()
-  install(FILES ${help_files} DESTINATION ${HELP_FOLDER})
-endfunction()
-
-# The sample agency in FOLDER, from which "estimating init --sample" fills a data folder.
-function(add_sample folder)
-  file(GLOB sample_files CONFIGURE_DEPENDS ${folder}/*)
-  foreach(sample_file IN LISTS sample_files)
-    cmake_path(GET sample_file FILENAME name)
-    configure_file(${sample_file} ${PROJECT_BINARY_DIR}/${SAMPLE_FOLDER}/${name} COPYONLY)
-  endforeach()
-  install(FILES ${sample_files} DESTINATION ${SAMPLE_FOLDER})
+  add_shared_files(${folder}/*.HLP ${HELP_FOLDER})
 endfunction()
