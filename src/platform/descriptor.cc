@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <system_error>
 
 namespace estimating {
@@ -30,6 +31,11 @@ int Drain(int descriptor, std::string& bytes, std::chrono::milliseconds patience
   }
   bytes.erase(0, done);
   return failure;
+}
+
+void SurviveFailedWrites() {
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 std::string WithCause(const std::string& what, int errorNumber) {

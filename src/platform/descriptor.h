@@ -31,6 +31,10 @@ class Descriptor {
 int Drain(int descriptor, std::string& bytes,
           std::chrono::milliseconds patience = std::chrono::seconds(10));
 
+// From now on a write to a broken pipe, or beyond the limit on file size, fails like any other
+// instead of killing the process.
+void SurviveFailedWrites();
+
 // "`what` (No such file or directory)."
 std::string WithCause(const std::string& what, int errorNumber);
 
