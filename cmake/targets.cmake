@@ -2,6 +2,7 @@
 # find each other and their help files in the same way in both.
 set(PROGRAM_FOLDER libexec/estimating)
 set(HELP_FOLDER share/estimating/help)
+set(SAMPLE_FOLDER share/estimating/sample)
 
 # The standard headers that nearly every file needs are compiled once.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cc CONTENT "")
@@ -20,23 +21,28 @@ function(add_folder_library name folder)
   target_precompile_headers(${name} REUSE_FROM standard_headers)
 endfunction()
 
+# The files that match PATTERN, laid down as they are in DESTINATION.
+function(add_shared_files pattern destination)
+  file(GLOB files CONFIGURE_DEPENDS ${pattern})
+  foreach(file IN LISTS files)
+    cmake_path(GET file FILENAME name)
+    configure_file(${file} ${PROJECT_BINARY_DIR}/${destination}/${name} COPYONLY)
+  endforeach()
+  install(FILES ${files} DESTINATION ${destination})
+endfunction()
+
 # The program in FOLDER, which gives it its name: the library NAME_code, the executable NAME, and
-# its help files.
-function(add_program folder)
+# its help files. The executable goes to DESTINATION.
+function(add_program folder destination)
   cmake_path(GET folder FILENAME name)
   add_folder_library(${name}_code ${folder} ${ARGN})
   add_executable(${name} ${folder}/main.cc)
   target_link_libraries(${name} PRIVATE ${name}_code)
   target_precompile_headers(${name} REUSE_FROM standard_headers)
   set_target_properties(${name} PROPERTIES
-    RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${PROGRAM_FOLDER})
-  install(TARGETS ${name} DESTINATION ${PROGRAM_FOLDER})
+    RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${destination})
+  install(TARGETS ${name} DESTINATION ${destination})
   set_property(GLOBAL APPEND PROPERTY ESTIMATING_PROGRAMS ${name})
 
-  file(GLOB help_files CONFIGURE_DEPENDS ${folder}/*.HLP)
-  foreach(help_file IN LISTS help_files)
-    cmake_path(GET help_file FILENAME help_name)
-    configure_file(${help_file} ${PROJECT_BINARY_DIR}/${HELP_FOLDER}/${help_name} COPYONLY)
-  endforeach()
-  install(FILES ${help_files} DESTINATION ${HELP_FOLDER})
+  add_shared_files(${folder}/*.HLP ${HELP_FOLDER})
 endfunction()

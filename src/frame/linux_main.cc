@@ -1,7 +1,5 @@
 #include <cstdlib>
-#include <iostream>
 
-#include "base/code_page.h"
 #include "frame/program.h"
 #include "runtime/error_box.h"
 
@@ -16,11 +14,7 @@ int Main(const ProgramMaker& make) {
   } catch (const TerminalClosed&) {
     failure = "The terminal was closed.";
   }
-  if (!failure) return EXIT_SUCCESS;
-
-  // The line may quote a record or a path, which must not reach the terminal as control codes.
-  std::cerr << "estimating: " << ToUtf8(Cp437(*failure)) << '\n';
-  return EXIT_FAILURE;
+  return failure ? ReportFailure(*failure) : EXIT_SUCCESS;
 }
 
 }  // namespace estimating

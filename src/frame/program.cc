@@ -1,5 +1,9 @@
 #include "frame/program.h"
 
+#include <cstdlib>
+#include <iostream>
+
+#include "base/code_page.h"
 #include "runtime/error_box.h"
 
 namespace estimating {
@@ -58,6 +62,12 @@ Failure RunProgram(Machine& machine, const ProgramMaker& make) {
   Console console(machine.GetTerminal(), machine.GetClock());
   ShowErrorBox(console, *error, {}, "");
   return DescribeError(*error);
+}
+
+int ReportFailure(std::string_view line) {
+  // The line may quote a record or a path, which must not reach the terminal as control codes.
+  std::cerr << "estimating: " << ToUtf8(Cp437(line)) << '\n';
+  return EXIT_FAILURE;
 }
 
 }  // namespace estimating

@@ -65,6 +65,9 @@ Failure RunProgram(Machine& machine, const ProgramMaker& make);
 // The same on this computer. Returns the exit status.
 int Main(const ProgramMaker& make);
 
+// Leaves `line` on standard error, and returns the exit status of a failure.
+int ReportFailure(std::string_view line);
+
 template <class ConcreteProgram>
 int Main() {
   return Main(MakeProgram<ConcreteProgram>);

@@ -62,6 +62,8 @@ struct Screen {
   Place cursor;
   bool cursorVisible = false;
 
+  bool operator==(const Screen&) const = default;
+
   static constexpr bool Contains(int row, int column) {
     return row >= 1 && row <= SCREEN_ROWS && column >= 1 && column <= SCREEN_COLUMNS;
   }

@@ -8,7 +8,7 @@ namespace estimating {
 namespace {
 
 // Short records lie in the order of key 0, so that a walk reads neighbouring bytes. Long ones would
-// make that tree deep, and are kept by position instead.
+// make that tree deep, and are reached through an index instead.
 constexpr size_t LONGEST_CLUSTERED_RECORD = 200;
 
 // A read within a range will be followed by more; any other may well be the only one.
@@ -46,6 +46,13 @@ std::string InsertSql(const std::string& table, const std::vector<size_t>& keyNu
   for (size_t n = 0; n < keyNumbers.size(); ++n) places += ", ?";
   return Concat("INSERT INTO [", table, "](", ForEachKey(keyNumbers, ", "),
                 "position, image) VALUES(", places, ")");
+}
+
+// No key that begins with `prefix` lies above this one.
+std::string HighestKey(const KeyDefinition& key, std::string_view prefix) {
+  std::string highest(prefix);
+  for (const Segment& segment : key.segments) highest.append(segment.length, '\xFF');
+  return highest;
 }
 
 std::string_view ImageOf(const RecordAccessBlock& block) {
@@ -90,18 +97,20 @@ KeyedTable::KeyedTable(Database& database, std::string name, FileLayout layout)
         .from = {database, Concat(select, " WHERE ", column, " >= ?", up)},
         .after = {database, Concat(select, " WHERE (", order, ") > ", place, up)},
         .before = {database, Concat(select, " WHERE (", order, ") < ", place, down)},
-        .last = {database, Concat(select, down)},
+        .last = {database, Concat(select, " WHERE ", column, " <= ?", down)},
     });
   }
 }
 
 void KeyedTable::Create() {
   const bool clustered = layout_.recordLength <= LONGEST_CLUSTERED_RECORD;
+  // The position is never the row's id: SQLite would not seek by it within a run of duplicates.
+  const std::string ending =
+      clustered ? Concat(", PRIMARY KEY(", OrderColumns(0, layout_.keys[0]), ")) WITHOUT ROWID")
+                : ")";
   database_.Execute(Concat("DROP TABLE IF EXISTS [", name_, "]; CREATE TABLE [", name_, "](",
                            ForEachKey(storedKeys_, " BLOB NOT NULL, "),
-                           "position INTEGER NOT NULL, image BLOB NOT NULL", ", PRIMARY KEY(",
-                           clustered ? OrderColumns(0, layout_.keys[0]) : "position", "))",
-                           clustered ? " WITHOUT ROWID" : ""));
+                           "position INTEGER NOT NULL, image BLOB NOT NULL", ending));
   for (const size_t keyNumber : storedKeys_) {
     if (keyNumber == 0 && clustered) continue;
     const KeyDefinition& key = layout_.keys[keyNumber];
@@ -141,8 +150,9 @@ Status KeyedTable::Read(RecordAccessBlock& block) {
     case OP_READ_FIRST:
       return ReadFrom(block, block.rangePrefix);
     case OP_READ_LAST: {
+      const std::string highest = HighestKey(layout_.keys[block.keyNumber], block.rangePrefix);
       Query query(orders_[block.keyNumber].last);
-      return Fetch(block, query, OP_READ_PREVIOUS, 1);
+      return Fetch(block, query.Bind(highest), OP_READ_PREVIOUS, 1);
     }
     default:
       return ReadFrom(block, layout_.keys[block.keyNumber].KeyIn(ImageOf(block)));
@@ -170,7 +180,7 @@ Status KeyedTable::ReadPosition(RecordAccessBlock& block) {
 
 Status KeyedTable::ReadFrom(RecordAccessBlock& block, std::string_view key) {
   Query query(orders_[block.keyNumber].from);
-  return Fetch(block, query.Bind(key), OP_READ_NEXT,
+  return Fetch(block, query.Bind(std::max<std::string_view>(key, block.rangePrefix)), OP_READ_NEXT,
                block.rangePrefix.empty() ? 1 : FIRST_BATCH_IN_RANGE);
 }
 
@@ -179,8 +189,8 @@ Status KeyedTable::ReadOn(RecordAccessBlock& block) {
 
   const ReadAhead& ahead = block.readAhead;
   const bool holds = ahead.fileVersion == version_ && ahead.direction == block.operation &&
-                     ahead.keyNumber == block.keyNumber && ahead.taken > 0 &&
-                     ahead.positions[ahead.taken - 1] == block.current.position;
+                     ahead.keyNumber == block.keyNumber && ahead.rangePrefix == block.rangePrefix &&
+                     ahead.taken > 0 && ahead.positions[ahead.taken - 1] == block.current.position;
   if (holds && (ahead.taken < ahead.positions.size() || ahead.reachedEnd)) {
     return TakeFetched(block);
   }
@@ -215,6 +225,7 @@ Status KeyedTable::Fetch(RecordAccessBlock& block, Query& query, Operation direc
   ahead.reachedEnd = false;
   ahead.direction = direction;
   ahead.keyNumber = block.keyNumber;
+  ahead.rangePrefix = block.rangePrefix;
   ahead.fileVersion = version_;
 
   const KeyDefinition& definition = layout_.keys[block.keyNumber];
@@ -278,8 +289,7 @@ Status KeyedTable::Delete(const RecordAccessBlock& block) {
 
 Status KeyedTable::DeleteRange(std::string_view prefix) {
   ForgetReadAhead();
-  std::string highest(prefix);
-  for (const Segment& segment : layout_.keys[0].segments) highest.append(segment.length, '\xFF');
+  const std::string highest = HighestKey(layout_.keys[0], prefix);
   Query query(deleteRange_);
   return query.Bind(prefix).Bind(highest).Change() == Query::DONE ? STATUS_OK : STATUS_NOT_FOUND;
 }

@@ -67,6 +67,7 @@ struct ReadAhead {
   // It holds while the caller goes on in the same way and nothing has happened to the file.
   Operation direction = OP_READ_NEXT;
   int keyNumber = 0;
+  std::string rangePrefix;
   uint64_t fileVersion = 0;
 };
 

@@ -1,0 +1,3 @@
+#include "suite/VXMENU/suite_menu.h"
+
+int main() { return estimating::Main<estimating::vxmenu::SuiteMenu>(); }

@@ -1,0 +1,88 @@
+#include "suite/data_tools/column.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "base/code_page.h"
+#include "base/fields.h"
+
+namespace estimating::data_tools {
+namespace {
+
+constexpr std::string_view NO_TASK_EMPLOYEE = "00";
+
+[[noreturn]] void Refuse(const Column& column, std::string_view value, std::string_view why) {
+  throw std::invalid_argument(Concat(column.name, " \"", ToUtf8(value), "\" ", why));
+}
+
+[[noreturn]] void RefuseAsTooWide(const Column& column, std::string_view value) {
+  Refuse(column, value, Concat("is too wide for a field of ", std::to_string(column.field.length)));
+}
+
+std::string_view Unpadded(Format format, std::string_view text) {
+  return format == Format::TEXT || format == Format::FLAGS ? TrimRight(text) : Trim(text);
+}
+
+int DecimalsOf(const Decimal& number) {
+  int decimals = 0;
+  while (number.Rounded(decimals) != number) ++decimals;
+  return decimals;
+}
+
+std::string StoredNumber(const Column& column, std::string_view value) {
+  if (!IsNumber(value)) Refuse(column, value, "is not a number");
+  const int width = static_cast<int>(column.field.length);
+  const std::string_view wholePart = value.substr(0, value.find('.'));
+  // Decimal holds far more digits than any field, but not as many as a line may.
+  if (Length(wholePart) > Decimal::MAX_DECIMALS) RefuseAsTooWide(column, value);
+
+  const Decimal number = Decimal::Parse(value);
+  int decimals = column.format == Format::WHOLE_NUMBER ? 0 : 2;
+  if (column.format == Format::TAX_RATE) decimals = std::max(decimals, DecimalsOf(number));
+  const std::optional<std::string> text = FormatToFit(number, width, decimals);
+  if (!text) RefuseAsTooWide(column, value);
+  return RightAligned(*text, width);
+}
+
+// Requires a value that is neither blank nor padded.
+std::string StoredForm(const Column& column, std::string_view value) {
+  const auto filled = [&] {
+    return RightAligned(ToUpper(value), static_cast<int>(column.field.length), '0');
+  };
+  switch (column.format) {
+    case Format::TEXT:
+      return std::string(value);
+    case Format::FLAGS:
+    case Format::CODE:
+      return ToUpper(value);
+    case Format::FILLED_CODE:
+      return filled();
+    case Format::TASK_EMPLOYEE:
+      return value == NO_TASK_EMPLOYEE ? std::string(value) : filled();
+    case Format::DIGITS:
+      if (!std::ranges::all_of(value, IsDigit)) Refuse(column, value, "is not a number");
+      return filled();
+    default:
+      return StoredNumber(column, value);
+  }
+}
+
+}  // namespace
+
+bool Column::BelongsTo(std::string_view image) const {
+  return kinds.empty() || kinds.find(kindField.In(image)) != std::string_view::npos;
+}
+
+std::string Column::ValueIn(std::string_view image) const {
+  return std::string(BelongsTo(image) ? Unpadded(format, field.In(image)) : "");
+}
+
+void Column::Store(std::span<char> image, std::string_view value) const {
+  if (!BelongsTo({image.data(), image.size()})) return;
+  value = Unpadded(format, value);
+  const std::string stored = value.empty() ? "" : StoredForm(*this, value);
+  if (stored.size() > field.length) RefuseAsTooWide(*this, value);
+  StoreText(field.In(image), stored);
+}
+
+}  // namespace estimating::data_tools

@@ -1,0 +1,47 @@
+// A field of a record as a spreadsheet sees it.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "store/file_layout.h"
+
+namespace estimating::data_tools {
+
+// How a value is stored, which is as a form would store it. A blank value stays blank.
+enum class Format {
+  TEXT,           // as it stands
+  FLAGS,          // in capitals, each letter in its place
+  CODE,           // in capitals, left-aligned
+  FILLED_CODE,    // in capitals, with zeros on the left
+  TASK_EMPLOYEE,  // the same, but for the "00" that stands for nobody
+  DIGITS,         // with zeros on the left
+  AMOUNT,         // right-aligned, with two decimals where they fit
+  TAX_RATE,       // the same, with further decimals kept: 8.875 is not 8.88
+  WHOLE_NUMBER,   // right-aligned
+};
+
+struct Column {
+  std::string_view name;
+  Segment field;
+  Format format = Format::TEXT;
+
+  // A key's column that a header may leave out.
+  bool optional = false;
+
+  // A column of an overlay belongs only to records that have one of `kinds` in `kindField`.
+  Segment kindField;
+  std::string_view kinds;
+
+  bool BelongsTo(std::string_view image) const;
+
+  // The value in the record `image`, without its padding. Empty in a record of another kind.
+  std::string ValueIn(std::string_view image) const;
+
+  // Does nothing to a record of another kind. Raises std::invalid_argument, naming the column, for
+  // a value that is too wide or is not the number it should be.
+  void Store(std::span<char> image, std::string_view value) const;
+};
+
+}  // namespace estimating::data_tools

@@ -1,0 +1,149 @@
+#include "suite/data_tools/load.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+
+#include "base/code_page.h"
+#include "records/record_file.h"
+#include "suite/data_tools/csv.h"
+#include "suite/data_tools/sibling_columns.h"
+
+namespace estimating::data_tools {
+namespace {
+
+// Spreadsheets put it before the first line.
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+std::vector<std::string> ReadLines(std::istream& input, std::string_view inputName) {
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(input, line);) {
+    if (lines.empty() && line.starts_with(BYTE_ORDER_MARK)) line.erase(0, BYTE_ORDER_MARK.size());
+    if (line.ends_with('\r')) line.pop_back();
+    lines.push_back(line);
+  }
+  if (!input.eof()) throw std::runtime_error(Concat(inputName, " cannot be read."));
+  return lines;
+}
+
+std::string InCodePage(std::string_view line) {
+  std::optional<std::string> text = FromUtf8(line);
+  if (!text) throw std::invalid_argument("a character is outside code page 437, or is not UTF-8");
+  return std::move(*text);
+}
+
+// Takes lines one by one. Raises std::invalid_argument for one that is bad.
+class Loader {
+ public:
+  Loader(RecordManager& manager, const FileDescription& file, TextForm form)
+      : layout_(file.layout), buffer_(layout_.recordLength, ' '), file_(manager, file, buffer_) {
+    if (form == TextForm::CSV) columns_ = ColumnsOf(file.fileName);
+  }
+
+  void EmptyFile() { file_.RemoveAll(""); }
+  bool AwaitsHeader() const { return !columns_.empty() && places_.empty(); }
+
+  void Take(std::string_view line) {
+    if (columns_.empty()) {
+      TakeImage(line);
+    } else if (AwaitsHeader()) {
+      TakeHeader(SplitCsvRow(line));
+    } else {
+      TakeRow(SplitCsvRow(line));
+    }
+  }
+
+ private:
+  void TakeImage(std::string_view line) {
+    if (line.size() > layout_.recordLength) {
+      throw std::invalid_argument(Concat("the line is longer than a record's ",
+                                         std::to_string(layout_.recordLength), " characters"));
+    }
+    file_.SetRecordText(line);
+    if (file_.Perform(OP_INSERT) == STATUS_OK) return;
+    ReadRecordWithSameKey();
+    file_.SetRecordText(line);
+    file_.Rewrite();
+  }
+
+  void TakeHeader(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+      const auto column = std::ranges::find(columns_, Trim(name), &Column::name);
+      if (column == columns_.end()) {
+        throw std::invalid_argument(Concat("there is no column \"", ToUtf8(name), "\""));
+      }
+      if (!places_.emplace(&*column, places_.size()).second) {
+        throw std::invalid_argument(Concat("the column ", column->name, " is given twice"));
+      }
+    }
+    const std::vector<Segment>& key = layout_.keys[0].segments;
+    for (const Column& column : columns_) {
+      if (std::ranges::count(key, column.field) > 0 && !column.optional &&
+          !places_.contains(&column)) {
+        throw std::invalid_argument(Concat("the key column ", column.name, " is missing"));
+      }
+    }
+  }
+
+  void TakeRow(const std::vector<std::string>& values) {
+    if (std::ranges::all_of(values, IsBlank)) return;
+    if (values.size() != places_.size()) {
+      throw std::invalid_argument(Concat("the row has ", std::to_string(values.size()),
+                                         " values, the header ", std::to_string(places_.size())));
+    }
+    file_.SetRecordText("");
+    StoreValues(values);
+    if (file_.Perform(OP_INSERT) == STATUS_OK) return;
+    ReadRecordWithSameKey();
+    StoreValues(values);
+    file_.Rewrite();
+  }
+
+  void StoreValues(const std::vector<std::string>& values) {
+    for (const auto& [column, place] : places_) column->Store(buffer_, values[place]);
+  }
+
+  void ReadRecordWithSameKey() { file_.Perform(OP_READ_EQUAL); }
+
+  const FileLayout& layout_;
+  std::string buffer_;
+  RecordFile file_;
+  std::span<const Column> columns_;  // none for the plain form
+  // Where in a row each column of the header stands. In the order of `columns_`, whatever the
+  // header's, so that a kind is stored before its overlay.
+  std::map<const Column*, size_t> places_;
+};
+
+}  // namespace
+
+void Load(RecordManager& manager, const FileDescription& file, std::istream& input,
+          std::string_view inputName, LoadOptions options) {
+  Loader loader(manager, file, options.form);
+  // Read to the end first: no station should have to wait for a slow pipe.
+  const std::vector<std::string> lines = ReadLines(input, inputName);
+
+  Transaction transaction(manager);
+  if (options.replace) loader.EmptyFile();
+  for (size_t index = 0; index < lines.size(); ++index) {
+    try {
+      if (!lines[index].empty()) loader.Take(InCodePage(lines[index]));
+    } catch (const std::invalid_argument& reason) {
+      throw std::runtime_error(Concat(inputName, ", line ", std::to_string(index + 1), ": ",
+                                      reason.what(), ". Nothing was loaded."));
+    }
+  }
+  if (loader.AwaitsHeader()) {
+    throw std::runtime_error(
+        Concat(inputName, ", line 1: there is no header. Nothing was loaded."));
+  }
+  transaction.Commit();
+}
+
+void Load(RecordManager& manager, const FileDescription& file, const std::filesystem::path& path,
+          LoadOptions options) {
+  std::ifstream input(path, std::ios::binary);
+  Load(manager, file, input, path.native(), options);
+}
+
+}  // namespace estimating::data_tools

@@ -1,0 +1,151 @@
+#include <fstream>
+#include <sstream>
+
+#include "suite/data_tools/dump.h"
+#include "suite/data_tools/load.h"
+#include "support/station.h"
+
+namespace estimating::data_tools {
+namespace {
+
+using enum TextForm;
+
+class LoadAndDump : public testing::Test {
+ protected:
+  // The complaint, if there is one.
+  std::string Loading(std::string_view file, const std::string& text, LoadOptions options = {CSV}) {
+    std::istringstream input(text);
+    try {
+      Load(station.Files().Manager(), DescriptionOf(file), input, "in", options);
+    } catch (const std::runtime_error& failure) {
+      return failure.what();
+    }
+    return "";
+  }
+
+  std::string Dumped(std::string_view file, TextForm form = PLAIN) {
+    std::ostringstream output;
+    Dump(station.Files().Manager(), DescriptionOf(file), form, output);
+    return output.str();
+  }
+
+  Station station;
+};
+
+TEST_F(LoadAndDump, PlainLinesArePaddedAndComeBackInKeyOrder) {
+  EXPECT_EQ(Loading("KRPICK", "0002é\r\n\n00010007\n0002é", {PLAIN}), "");
+  EXPECT_EQ(Dumped("KRPICK"), "00010007\n0002é   \n");
+  EXPECT_EQ(Loading("KRPICK", "0003", {.replace = true}), "");
+  EXPECT_EQ(Dumped("KRPICK"), "0003    \n");
+}
+
+TEST_F(LoadAndDump, EveryByteSurvivesThePlainForm) {
+  std::string bytes;
+  for (int code = 255; code >= 0; --code) bytes += static_cast<char>(code);
+  const auto client = RecordFrom<ClientRecord>(bytes);
+  station.Add(client);
+  EXPECT_EQ(Loading("CLIENT", Dumped("CLIENT"), {.replace = true}), "");
+  EXPECT_EQ(RecordText(station.All<ClientRecord>().at(0)), RecordText(client));
+}
+
+TEST_F(LoadAndDump, AUniqueKeyIsReplacedAndADuplicateOneAdded) {
+  Loading("KRCONTRL", "first\nsecond\n", {PLAIN});
+  EXPECT_EQ(TrimRight(RecordText(station.Stored<EstimatingControlRecord>())), "second");
+  Loading("KRREV", "0001\n0001\n", {PLAIN});
+  EXPECT_THAT(station.All<EstimateRevisionRecord>(), SizeIs(2));
+}
+
+TEST_F(LoadAndDump, CsvValuesAreStoredAsTheFormsWouldStoreThem) {
+  const struct {
+    const char *file, *csv, *image;
+  } cases[] = {
+      {"VXVENDOR", "\xEF\xBB\xBFvendorName,vendorCode\r\n\"Café \"\"A\"\", Inc\", p1\r\n,\r\n",
+       "P1  Café \"A\", Inc"},
+      {"RNRATES", "rate1,rateKeyType,clientCode,employeeCode,rate2\n85,1,a7,4,1234.56",
+       "100A7    004          85.001234.6"},
+      {"RNTAX", "taxCode,percent,codeLetters\nb,8.875, a",
+       "B                                 8.875 A"},
+      {"KWMASTER", "clientCode,jobNumber,taskCode,dueDay,employeeCode,hours\n1,2,3,4,00,7",
+       "00010002003  04     00                             7"},
+      {"KWCTL", "defaultTaskStatus\nnew",
+       "                     NEW                               X"},
+  };
+  for (const auto& [file, csv, image] : cases) {
+    EXPECT_EQ(Loading(file, csv), "");
+    const std::string plain = Dumped(file);
+    EXPECT_EQ(TrimRight(plain.substr(0, plain.size() - 1)), image);
+    EXPECT_EQ(Loading(file, Dumped(file, CSV), {CSV, true}), "");
+    EXPECT_EQ(Dumped(file), plain);
+  }
+}
+
+TEST_F(LoadAndDump, CsvChangesOnlyTheColumnsGiven) {
+  JobRecord job{
+      .clientCode = "0001", .jobNumber = "0042", .jobDescription = "Menu", .field43 = "B"};
+  station.Add(job);
+  EXPECT_EQ(Loading("JOB", "clientCode,jobNumber,jobStatus\n1,42,c\n1,43,i\n"), "");
+  job.jobStatus = "C";
+  EXPECT_EQ(RecordText(station.Stored<JobRecord>("00010042")), RecordText(job));
+  EXPECT_EQ(station.Stored<JobRecord>("00010043").jobDescription, "");
+}
+
+TEST_F(LoadAndDump, AnOverlaysColumnsBelongToRowsOfItsKind) {
+  Loading(
+      "BILLCAT",
+      "categoryRate1,categoryMarkupRate,categoryKind,categoryCode\n90,,1,100\n1,15,3,300\n1,2,2,500\n");
+  Loading("BILLCAT", "categoryCode,categoryRate2\n100,95\n300,95\n");
+  EXPECT_EQ(Dumped("BILLCAT", CSV),
+            "categoryCode,categoryName,categoryTaxFlags,categoryKind,categoryRate1,categoryRate2,"
+            "categoryRate3,categoryMarkupRate,markupTaxFlags\r\n"
+            "100,,,1,90.00,95.00,,,\r\n300,,,3,,,,15.00,\r\n500,,,2,,,,,\r\n");
+
+  Loading(
+      "RNMASTER",
+      "clientCode,jobNumber,billingCategory,costType,costDay,purchaseMarkup,type6SecondHours\n1,1,300,3,9,-5,\n1,1,300,6,9,,2\n");
+  const std::vector<JobCostRecord> costs = station.All<JobCostRecord>();
+  EXPECT_EQ(costs.at(0).Purchase().costDay, "09");
+  EXPECT_EQ(costs.at(0).Purchase().purchaseMarkup.Value(), -5);
+  EXPECT_EQ(Trim(costs.at(1).overlay), "2.00");
+}
+
+TEST_F(LoadAndDump, BadInputNamesItsLineAndChangesNothing) {
+  station.Add(ClientRecord{.clientCode = "0009"});
+  const std::string before = Dumped("CLIENT");
+  const std::string good = "clientCode,markupPercent,nextJobNumber\n1,15,1\n";
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "line 1: there is no header"},
+      {"clientCode,colour", "line 1: there is no column \"colour\""},
+      {"clientCode,clientCode", "line 1: the column clientCode is given twice"},
+      {"clientName\nAcme", "line 1: the key column clientCode is missing"},
+      {good + "2,15", "line 3: the row has 2 values, the header 3"},
+      {good + "\n€,15,1", "line 4: a character is outside code page 437"},
+      {good + "12345,15,1", "line 3: clientCode \"12345\" is too wide"},
+      {good + "2,999999.5,1", "line 3: markupPercent \"999999.5\" is too wide"},
+      {good + "2," + std::string(60, '9') + ",1", "line 3: markupPercent \"9999"},
+      {good + "2,\"1,5\",1", "line 3: markupPercent \"1,5\" is not a number"},
+      {good + "2,15,4a", "line 3: nextJobNumber \"4a\" is not a number"},
+      {good + "\"2\n\",15,1", "line 3: a quoted value does not end"},
+      {good + "\"2\"x,15,1", "line 3: text follows a closing quote"},
+  };
+  for (const auto& [csv, complaint] : cases) {
+    EXPECT_THAT(Loading("CLIENT", csv, {CSV, true}), StartsWith(Concat("in, ", complaint)));
+  }
+  EXPECT_THAT(Loading("CLIENT", "0001\n" + std::string(303, 'x'), {PLAIN}),
+              StartsWith("in, line 2: the line is longer"));
+  EXPECT_THAT(Loading("KRMASTER", "clientCode"), HasSubstr("no CSV form"));
+  for (const std::filesystem::path& unreadable : {station.Folder(), station.Folder() / "absent"}) {
+    EXPECT_THROW(
+        Load(station.Files().Manager(), DescriptionOf("CLIENT"), unreadable, {PLAIN, true}),
+        std::runtime_error);
+  }
+  EXPECT_EQ(Dumped("CLIENT"), before);
+}
+
+TEST_F(LoadAndDump, AFullDiskFailsTheDump) {
+  std::ofstream full("/dev/full");
+  EXPECT_THROW(Dump(station.Files().Manager(), DescriptionOf("VXIDX"), PLAIN, full),
+               std::runtime_error);
+}
+
+}  // namespace
+}  // namespace estimating::data_tools
