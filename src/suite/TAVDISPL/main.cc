@@ -1,0 +1,3 @@
+#include "suite/TAVDISPL/report_viewer.h"
+
+int main() { return estimating::Main<estimating::tavdispl::ReportViewer>(); }
