@@ -50,8 +50,9 @@ Key NumberedKey(int number, int modifiers) {
   return Key::NONE;
 }
 
+// 0 when there is none.
 int NumberAt(std::string_view text) {
-  int number = 1;
+  unsigned char number = 0;
   std::from_chars(text.data(), text.data() + text.size(), number);
   return number;
 }
@@ -69,8 +70,9 @@ Decoded ControlSequence(std::string_view bytes) {
 
   const std::string_view numbers = bytes.substr(2, end - 2);
   const size_t semicolon = numbers.find(';');
-  const int modifiers =
-      semicolon == std::string_view::npos ? PLAIN : NumberAt(numbers.substr(semicolon + 1)) - 1;
+  const int modifiers = semicolon == std::string_view::npos
+                            ? PLAIN
+                            : std::max(NumberAt(numbers.substr(semicolon + 1)) - 1, 0);
   if (bytes[end] == '~') return DecodedKey{NumberedKey(NumberAt(numbers), modifiers), end + 1};
   if (bytes[end] == '^') return DecodedKey{NumberedKey(NumberAt(numbers), CTRL), end + 1};
   return DecodedKey{LetterKey(bytes[end], modifiers), end + 1};

@@ -45,7 +45,8 @@ class Picture {
   void Resize();
   // False while the operator is being asked for a larger window.
   bool Fits() const;
-  const View& Shown() const { return view_; }
+  // Until something is drawn its window has no size, so that the next program draws everything.
+  View Shown() const { return painted_ ? view_ : View(); }
 
  private:
   void Paint();
