@@ -1,0 +1,45 @@
+// Prices the line on the detail form, and shows the working in the Calculations box.
+#pragma once
+
+#include "entry/form.h"
+#include "entry/form_view.h"
+#include "programs/KRCUSTM/lookup_tables.h"
+
+namespace estimating::krcustm {
+
+class LinePricing {
+ public:
+  enum class Outcome { UNTOUCHED, PRICED, TOO_LARGE };
+
+  // Requires that `view` shows the detail form whenever a line is priced.
+  LinePricing(Display& display, FormView& view, DataFiles& files, LookupTables& tables)
+      : display_(display),
+        view_(view),
+        files_(files),
+        tables_(tables),
+        line_(files.AccessBillingEstimateLineFile().Buffer()) {}
+
+  // Hours times the rate, for a time line whose amount is blank.
+  Outcome ComputeTimeAmount(const EstimateMasterRecord& estimate);
+
+  // Asks whether the amount of a purchase is the vendor's, and if so puts the gross bill in its
+  // place.
+  Outcome OfferVendorMarkup(const EstimateMasterRecord& estimate, bool amountChanged);
+
+  void ClearCalculationsBox();
+
+ private:
+  Decimal HourlyRate(const EstimateMasterRecord& estimate);
+  Decimal LookUpMarkupRate(const EstimateMasterRecord& estimate);
+  bool AskToAddMarkup();
+  void DrawCalculationsBox(std::initializer_list<std::string> working);
+  Outcome SetAmount(const Decimal& amount);
+
+  Display& display_;
+  FormView& view_;
+  DataFiles& files_;
+  LookupTables& tables_;
+  const BillingEstimateLineRecord& line_;
+};
+
+}  // namespace estimating::krcustm
