@@ -1,0 +1,3 @@
+#include "programs/KRHEADER/open_estimates.h"
+
+int main() { return estimating::Main<estimating::krheader::OpenEstimatesProgram>(); }
