@@ -112,6 +112,27 @@ TEST(PostingChain, PostsAveragesAndRemovesEveryClosedJob) {
   agency.ExpectNoMarksHandedOn();
 }
 
+TEST(PostingChain, EachJournalHas51LinesToAPage) {
+  Agency agency;
+  Transaction transaction(agency.Files().Manager());
+  for (int n = 1; n <= 52; ++n) {
+    const std::string key = "0001" + ZeroFilled(n, 4);
+    agency.AddJob(n, "C");
+    agency.Add(ClassificationRecord{.classificationCode = Right(key, 4), .group1Slots = {"110"}});
+    agency.Replace(EstimateOfJob(key, Right(key, 4), Right(key, 4)));
+  }
+  transaction.Commit();
+  agency.machine.clock.tick = {};
+  agency.Start("Y");
+
+  const ReportLines lines = LinesOf(agency.Printed());
+  const size_t journal = (8 + 51) + (8 + 1) + 1;
+  ASSERT_THAT(lines, SizeIs(3 * journal));
+  for (size_t start = 0; start < lines.size(); start += journal) {
+    EXPECT_EQ(lines[start + 8 + 51], "<EJECT><NORMAL>");
+  }
+}
+
 TEST(PostingChain, PostsOnlyTheChosenJobsEachUnderAllItsEstimates) {
   Agency agency;
   agency.AddJob(1, "C");
