@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -73,5 +74,10 @@ struct EstimateHistoryRecord {
   Filler<32> filler1;
 };
 static_assert(sizeof(EstimateHistoryRecord) == 72);
+
+// Classification and category: the key of an average, and of the group of history behind it.
+inline std::string GroupKeyOf(const EstimateHistoryRecord& history) {
+  return Concat(history.classificationCode, history.billingCategory);
+}
 
 }  // namespace estimating

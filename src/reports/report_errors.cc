@@ -38,6 +38,7 @@ void ReportProgram::HandlePrinterError(const Error& error) {
 }
 
 void ReportProgram::LeaveReportProgram() {
+  BeforeErrorExit();
   LetGoOfData();
   switch (++errorExitCount_) {
     case 1:

@@ -46,6 +46,9 @@ class ReportProgram : public Program {
 
   // By default StartPage and PrintHeadingLines.
   virtual void PrintPageHeading();
+  // The first step of every error exit, also of one that follows a failed hand-over: the place to
+  // take out of the session what only a run that succeeded may hand on.
+  virtual void BeforeErrorExit() {}
   // In the first error exit, the last chance to print what was done and is not yet on a line.
   virtual void FinishAfterError() {}
 

@@ -1,0 +1,3 @@
+#include "programs/KRCLOSE/closed_job_selection.h"
+
+int main() { return estimating::Main<estimating::krclose::ClosedJobSelection>(); }

@@ -1,0 +1,67 @@
+#include "programs/KRCLOSE2/posting_rules.h"
+
+namespace estimating::krclose2 {
+namespace {
+
+constexpr std::string_view COST_TYPE_BILLED = "6";
+
+// Hours that were never entered stay blank.
+Number<6> BilledHours(const Type6Cost& billed) {
+  if (IsBlank(Right(billed.type6Hours, 6))) return {};
+  return billed.type6Hours.Value() + billed.type6SecondHours.Value();
+}
+
+// A purchase is posted by its alternate amount, where it has one.
+Decimal BilledAmount(const Type6Cost& billed, bool isPurchase) {
+  if (isPurchase && !IsBlank(billed.type6AlternateAmount)) {
+    return billed.type6AlternateAmount.Value() + billed.type6SecondAmount.Value() -
+           billed.type6SecondHours.Value();
+  }
+  return billed.type6Amount.Value() + billed.type6SecondAmount.Value();
+}
+
+}  // namespace
+
+bool IsCostToPost(const EstimatingControlRecord& control, const JobCostRecord& cost) {
+  return cost.costType == COST_TYPE_BILLED && cost.billingCategory != control.excludedCategory1 &&
+         cost.billingCategory != control.excludedCategory2;
+}
+
+std::optional<int> GroupOfCategory(const EstimatingControlRecord& control,
+                                   std::string_view category) {
+  for (int group = 1; group <= CATEGORY_GROUP_COUNT; ++group) {
+    for (const CategoryRange& range : control.groups[group - 1].ranges) {
+      if (IntegerOf(range.from) > 0 && range.Holds(IntegerOf(category))) return group;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<int> FreeSlotInGroup(const ClassificationRecord& classification, int group) {
+  for (int slot = (group - 1) * SLOTS_PER_GROUP + 1; slot <= group * SLOTS_PER_GROUP; ++slot) {
+    if (IsBlank(classification.BillingCategory(slot))) return slot;
+  }
+  return std::nullopt;
+}
+
+EstimateHistoryRecord FillHistoryRecord(std::string_view classificationCode,
+                                        const JobCostRecord& cost,
+                                        const EstimatingControlRecord& control) {
+  const Type6Cost billed = cost.Type6();
+  const std::string_view category = cost.billingCategory;
+  const CategoryRange& purchases = control.categoryType2;
+  const bool isPurchase = purchases.from.View() <= category && category <= purchases.to.View();
+  return {
+      .classificationCode = classificationCode,
+      .billingCategory = category,
+      .hours = BilledHours(billed),
+      .amount = BilledAmount(billed, isPurchase),
+      .billingMonth = billed.type6Month,
+      .billingDay = billed.type6Day,
+      .billingYear = billed.type6Year,
+      .clientCode = cost.clientCode,
+      .jobNumber = cost.jobNumber,
+  };
+}
+
+}  // namespace estimating::krclose2

@@ -1,0 +1,3 @@
+#include "programs/KRSWEEP/purge.h"
+
+int main() { return estimating::Main<estimating::krsweep::Purge>(); }
