@@ -1,5 +1,5 @@
-// The first records of a file, kept in memory so that the names beside fields and list lines need no
-// reading. It is never refreshed; what it does not hold is looked for in the file.
+// The first records of a file, kept in memory so that the names beside fields and list lines need
+// no reading. It is never refreshed; what it does not hold is looked for in the file.
 #pragma once
 
 #include <functional>

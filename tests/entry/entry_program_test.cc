@@ -3,22 +3,6 @@
 namespace estimating::cards {
 namespace {
 
-class Cards : public testing::Test {
- protected:
-  void AddThree() {
-    for (const char* name : {"ADVERT", "BROCH", "POSTER"}) station.Add(Card(name, "10.00"));
-  }
-  std::vector<std::string> Classes() {
-    std::vector<std::string> names;
-    for (const auto& card : station.All<EstimateHistoryRecord>()) {
-      names.emplace_back(Trim(card.classificationCode));
-    }
-    return names;
-  }
-
-  Station station;
-};
-
 TEST_F(Cards, AddsRecordsUntilEscAndThenGoesBackToTheMenu) {
   station.Run<CardsProgram>();
   EXPECT_EQ(station.Row(24),
@@ -51,17 +35,76 @@ TEST_F(Cards, SearchesBrowsesChangesAndDeletes) {
   EXPECT_THAT(Classes(), ElementsAre("ADVERT", "POSTER"));
 }
 
-TEST_F(Cards, ShowsAnotherStationsVersionInsteadOfOverwritingIt) {
+TEST_F(Cards, TheBarFollowsTabAndLettersAndHintsOnlyUntilItIsUsed) {
   AddThree();
-  station.Run<CardsProgram>("<F4><F9><F2><PgDn>5<Enter>");
-  station.Replace(Card("ADVERT", "77.00"));
-  station.Type("<Enter>");
-  EXPECT_THAT(station.Row(25), HasSubstr("Another station changed this record."));
+  station.Run<CardsProgram>("<Idle>");
+  EXPECT_THAT(station.Row(25), StartsWith("────► Use <Tab>, <Space>, <Backspace>, <←> or <→>"));
+  station.Type("<Tab><Idle>");
+  EXPECT_THAT(station.Row(25), HasSubstr("SEARCH for an existing record"));
 
-  station.Type("x<PgDn>6<F9>");
-  const EstimateHistoryRecord stored = station.All<EstimateHistoryRecord>().at(0);
-  EXPECT_EQ(stored.hours.Value(), 6);
-  EXPECT_EQ(stored.amount.Value(), 77);
+  // "P" after "N" is the plain previous record, not the previous match.
+  station.Type("<Enter>broch<F9>np");
+  EXPECT_EQ(station.Row(3), "Class    BROCH");
+  EXPECT_EQ(station.Row(25), "Press <Enter> to display the previous record in the file.");
+  station.Type("<Esc>");
+  EXPECT_THAT(station.Row(25), HasSubstr("SEARCH for an existing record"));
+}
+
+TEST_F(Cards, ASearchWithoutAKeyMatchesWithinFieldsAndCanBeStopped) {
+  AddThree();
+  station.Replace(Card("POSTER", "123.45"));
+  station.Run<CardsProgram>("<F4><PgDn><Enter>123.45<F9>");
+  EXPECT_EQ(station.Row(3), "Class    POSTER");
+
+  station.Type("<Esc><F4>zz<F9>");
+  EXPECT_THAT(station.Row(25), HasSubstr("Record not found."));
+  station.Type("x<F4><PgDn><Enter>123.45<F9><Idle><!Esc>");
+  EXPECT_THAT(station.Row(24), StartsWith("<F1>=Add"));
+}
+
+TEST_F(Cards, AfterAChangeOfKeyOrADeleteTheSearchGoesOnFromTheOldPlace) {
+  AddThree();
+  station.Run<CardsProgram>("<F4><F9><F2>poster<F9>");
+  EXPECT_THAT(station.Row(25), HasSubstr("Record already exists."));
+  station.Type("<Esc>zine<F9>");
+  EXPECT_EQ(station.Row(3), "Class    BROCH");
+  EXPECT_THAT(Classes(), ElementsAre("BROCH", "POSTER", "ZINE"));
+
+  station.Type("<F7><F7><Del>y");
+  EXPECT_EQ(station.Row(3), "Class    POSTER");
+  station.Type("dn.<F10><F3>y<F3>y");
+  EXPECT_THAT(Classes(), IsEmpty());
+  EXPECT_THAT(station.Row(24), StartsWith("<F1>=Add"));
+}
+
+TEST_F(Cards, F9StopsAtTheFirstFieldThatIsRefused) {
+  station.Run<CardsProgram>("<F1>a<Enter><Enter>2<Enter>29<F9>");
+  EXPECT_EQ(station.Cursor(), (Place{5, 16}));
+  EXPECT_THAT(station.TakeTones(), ElementsAre(BEEP));
+
+  station.Type("<Up>28<F9>");
+  EXPECT_EQ(First().billingDay, "28");
+}
+
+TEST_F(Cards, WithTheDayFirstInputFollowsTheScreen) {
+  station.parameters.dateOrder = 0;
+  station.Run<CardsProgram>("<F1>a<Enter><Enter>");
+  EXPECT_EQ(station.Row(5), "Date     21-12-87");
+  EXPECT_EQ(station.Cursor(), (Place{5, 10}));
+
+  station.Type("31<Enter>1<Enter><Up>");
+  EXPECT_EQ(station.Cursor(), (Place{5, 13}));
+  station.Type("<F9>");
+  EXPECT_EQ(Concat(First().billingMonth, First().billingDay), "0131");
+}
+
+TEST_F(Cards, AStoreThatCannotBeOpenedEndsInTheErrorBoxAndTheMenu) {
+  station.session.unlistedItems[DATA_FOLDER_ITEM] = station.Folder() / "gone";
+  station.Run<CardsProgram>();
+  EXPECT_THAT(station.Text(), HasSubstr("Error 201"));
+  station.Type("x");
+  EXPECT_THAT(station.Row(10), HasSubstr("Loading next program."));
+  EXPECT_EQ(station.HandedOverTo(), "KRMENU");
 }
 
 }  // namespace

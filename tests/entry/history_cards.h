@@ -1,7 +1,6 @@
 // A small program on the shell, for its tests: two pages over the history file.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,5 +85,22 @@ inline EstimateHistoryRecord Card(std::string_view classification, std::string_v
           .billingDay = "21",
           .billingYear = "87"};
 }
+
+class Cards : public testing::Test {
+ protected:
+  void AddThree() {
+    for (const char* name : {"ADVERT", "BROCH", "POSTER"}) station.Add(Card(name, "10.00"));
+  }
+  EstimateHistoryRecord First() { return station.All<EstimateHistoryRecord>().at(0); }
+  std::vector<std::string> Classes() {
+    std::vector<std::string> names;
+    for (const auto& card : station.All<EstimateHistoryRecord>()) {
+      names.emplace_back(Trim(card.classificationCode));
+    }
+    return names;
+  }
+
+  Station station;
+};
 
 }  // namespace estimating::cards
