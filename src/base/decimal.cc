@@ -84,6 +84,11 @@ Decimal Decimal::Rounded(int decimals) const {
   return {(units_ + half) / divisor, decimals};
 }
 
+Decimal Decimal::RoundedToEven() const {
+  const bool halfway = (*this - Truncated()).Abs() == 0.5_d;
+  return halfway ? (*this / 2).Rounded() * 2 : Rounded();
+}
+
 Decimal Decimal::Truncated() const { return {units_ / POWERS_OF_TEN[scale_], 0}; }
 
 int Decimal::ToInt() const {

@@ -25,6 +25,8 @@ class Decimal {
 
   // Rounded to `decimals` places, a half going away from zero.
   Decimal Rounded(int decimals = 0) const;
+  // Rounded to a whole number, a half going to the even neighbour.
+  Decimal RoundedToEven() const;
   // The whole part: the fraction is dropped.
   Decimal Truncated() const;
   Decimal Abs() const { return units_ < 0 ? -*this : *this; }

@@ -23,6 +23,14 @@ TEST(Decimal, AmountsAreExactToTheCentWithAHalfRoundingUp) {
   for (const auto& [value, text] : cases) EXPECT_EQ(FormatAmount(value), text);
 }
 
+TEST(Decimal, OnlyAnExactHalfGoesToTheEvenNeighbour) {
+  const std::vector<std::pair<Decimal, int>> cases = {
+      {0.5_d, 0},  {2.5_d, 2}, {3.50_d, 4},  {2.51_d, 3},
+      {3.49_d, 3}, {3, 3},     {-2.5_d, -2}, {-3.5_d, -4},
+  };
+  for (const auto& [value, whole] : cases) EXPECT_EQ(value.RoundedToEven(), whole) << value;
+}
+
 TEST(Decimal, ReadsTheLeadingNumberOfAText) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"", "0"},       {"   ", "0"},     {" 12.50", "12.5"}, {"- 3", "-3"}, {"1 2", "12"},

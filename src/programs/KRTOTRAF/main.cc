@@ -1,0 +1,3 @@
+#include "programs/KRTOTRAF/traffic_posting.h"
+
+int main() { return estimating::Main<estimating::krtotraf::TrafficPosting>(); }
