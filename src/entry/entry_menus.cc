@@ -94,7 +94,6 @@ void EntryMenus::RunSearchMode() {
     view_.entryMode = MODE_NONE;
     return;
   }
-  view_.ReturnToFirstPage();
   commandItem_ = 1;
   while (view_.entryMode == MODE_BROWSE) {
     view_.ShowPageFields();

@@ -16,7 +16,10 @@ bool RecordSearch::FindFirstMatch() {
   if (!EnterSearchCriteria()) return false;
   searchDirection_ = DIRECTION_START;
   ignoreCriteria_ = false;
+  // The record is shown from its first page, unless CheckSearchMatch turns to another.
+  const int criteriaPage = std::exchange(view_.currentPage, 0);
   const SearchResult searchResult = RunSearch();
+  if (searchResult == SEARCH_FOUND && criteriaPage != 0) view_.ShowFormPage();
   if (searchResult == SEARCH_NOT_FOUND) {
     display_.ClearAndShowMessage("Record not found.  Press any key to continue.");
     display_.WaitAnyKey();

@@ -1,0 +1,3 @@
+#include "programs/KRGROUPS/classification_program.h"
+
+int main() { return estimating::Main<estimating::krgroups::ClassificationProgram>(); }

@@ -1,0 +1,3 @@
+#include "programs/KRMEANS/averages_program.h"
+
+int main() { return estimating::Main<estimating::krmeans::AveragesProgram>(); }

@@ -1,0 +1,3 @@
+#include "programs/KRPROGRS/completeness_report.h"
+
+int main() { return estimating::Main<estimating::krprogrs::CompletenessReport>(); }
