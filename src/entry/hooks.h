@@ -105,6 +105,9 @@ class EntryHooks {
   virtual AbortFlag BeforeSearchEntry() { return ABORT_NONE; }
   virtual void AfterSearchEntry() {}
   virtual AbortFlag CheckSearchMatch() { return ABORT_NONE; }
+  // After a delete or a change of key: true when the program has itself read and adopted the record
+  // to show next. Otherwise the search goes on.
+  virtual bool ChooseRecordAfterWrite() { return false; }
 
   // Prints the name or description that goes beside a field just shown.
   virtual void ShowFieldLookups(int /*field*/) {}

@@ -58,8 +58,12 @@ SearchResult RecordSearch::RunSearch() {
   }
 }
 
+bool RecordSearch::MeetsSearch() const {
+  return ignoreCriteria_ || MatchCriteria(view_.ActiveForm().Fields(), searchValues_);
+}
+
 bool RecordSearch::CheckCandidate() {
-  if (!ignoreCriteria_ && !MatchCriteria(view_.ActiveForm().Fields(), searchValues_)) return false;
+  if (!MeetsSearch()) return false;
   const bool candidateAccepted = hooks_.CheckSearchMatch() != ABORT_REJECT;
   record_.Reclaim();
   return candidateAccepted;
@@ -83,6 +87,7 @@ std::optional<RecordPosition> RecordSearch::ReadNeighbour() {
 }
 
 bool RecordSearch::RepositionAfterWrite(const std::optional<RecordPosition>& neighbourPosition) {
+  if (hooks_.ChooseRecordAfterWrite()) return true;
   const bool forward = BrowsingForward();
   if (!neighbourPosition) {
     searchDirection_ = forward ? DIRECTION_LAST : DIRECTION_FIRST;

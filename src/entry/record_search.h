@@ -31,6 +31,9 @@ class RecordSearch {
   // from there. False when there is none.
   bool RepositionAfterWrite(const std::optional<RecordPosition>& neighbourPosition);
 
+  // True when the running search would stop at the record in the buffer.
+  bool MeetsSearch() const;
+
   // Above 0: only this many leading fields are offered as criteria. Used once.
   int searchFieldCount = 0;
 

@@ -1,0 +1,3 @@
+#include "programs/KRPAST/history_program.h"
+
+int main() { return estimating::Main<estimating::krpast::HistoryProgram>(); }
