@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include "base/code_page.h"
 #include "base/error.h"
+#include "base/strings.h"
 #include "platform/descriptor.h"
 #include "platform/spooler.h"
 
@@ -62,22 +64,40 @@ class DirectPrinter final : public OutputDevice {
   std::string queue_;
 };
 
-// The spooler takes a job whole or not at all, so the report is kept until it is complete.
+// A file without a name, which is gone once it is closed.
+int OpenScratchFile() {
+  const char* folder = std::getenv("TMPDIR");
+  std::string path = Concat(folder && *folder ? folder : "/tmp", "/estimating.XXXXXX");
+  const int file = mkostemp(path.data(), O_CLOEXEC);
+  if (file >= 0) unlink(path.c_str());
+  return file;
+}
+
+// The spooler takes a job whole or not at all, so the report is kept until it is complete: in a
+// file, because it may run to hundreds of megabytes.
 class SpooledPrinter final : public OutputDevice {
  public:
-  explicit SpooledPrinter(std::chrono::milliseconds patience) : patience_(patience) {}
+  explicit SpooledPrinter(std::chrono::milliseconds patience)
+      : patience_(patience), job_(OpenScratchFile()) {
+    if (!job_.IsOpen()) Check(errno, NAME);
+  }
 
-  void Write(std::string_view bytes) override { AppendForPrinter(job_, bytes); }
-  void Flush() override {}
+  void Write(std::string_view bytes) override { AppendForPrinter(queue_, bytes); }
+  void Flush() override { Check(Drain(job_.Number(), queue_), NAME); }
 
   void Close() override {
-    if (!job_.empty()) Check(Spool(job_, patience_), "the spooler");
-    job_.clear();
+    if (!job_.IsOpen()) return;
+    Flush();
+    if (lseek(job_.Number(), 0, SEEK_END) != 0) Check(Spool(job_.Number(), patience_), NAME);
+    job_.Close();
   }
 
  private:
+  static constexpr const char* NAME = "the spooler";
+
   std::chrono::milliseconds patience_;
-  std::string job_;
+  Descriptor job_;
+  std::string queue_;
 };
 
 }  // namespace

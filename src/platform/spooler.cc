@@ -14,6 +14,8 @@
 namespace estimating {
 namespace {
 
+constexpr size_t PIECE_SIZE = 65536;  // what a pipe holds
+
 // lp gets neither the screen nor the station's lock, and a process group by which it can be ended
 // with all that it has started.
 int StartSpooler(int input, pid_t& process) {
@@ -42,6 +44,18 @@ int StartSpooler(int input, pid_t& process) {
   return failure;
 }
 
+int Feed(int pipe, int job, std::chrono::milliseconds patience) {
+  std::string piece;
+  for (off_t offset = 0;;) {
+    piece.resize(PIECE_SIZE);
+    const ssize_t count = pread(job, piece.data(), piece.size(), offset);
+    if (count <= 0) return count == 0 ? 0 : errno;
+    offset += count;
+    piece.resize(count);
+    if (const int failure = Drain(pipe, piece, patience)) return failure;
+  }
+}
+
 void Stop(pid_t process) {
   kill(-process, SIGKILL);
   waitpid(process, nullptr, 0);
@@ -61,7 +75,7 @@ int AwaitAnswer(pid_t process, std::chrono::milliseconds patience) {
 
 }  // namespace
 
-int Spool(std::string job, std::chrono::milliseconds patience) {
+int Spool(int job, std::chrono::milliseconds patience) {
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) return errno;
   Descriptor reading(ends[0]);
@@ -71,7 +85,7 @@ int Spool(std::string job, std::chrono::milliseconds patience) {
   reading.Close();
 
   fcntl(writing.Number(), F_SETFL, O_NONBLOCK);
-  if (const int failure = Drain(writing.Number(), job, patience)) {
+  if (const int failure = Feed(writing.Number(), job, patience)) {
     // Before the pipe closes, or lp would print the part it has as if it were the whole.
     Stop(process);
     return failure;

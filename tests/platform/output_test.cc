@@ -105,6 +105,7 @@ TEST_F(Output, TheSpoolerGetsTheWholeJobOnceAndNoOtherDescriptor) {
   const Descriptor inheritable(open((folder.Path() / "lock").c_str(), O_CREAT | O_RDONLY, 0600));
   const auto printer = ConnectPrinter("spooler");
   printer->Write(LongReport());
+  EXPECT_EQ(CloseWithRoomFor(100, *printer), ERR_OUT_OF_PAPER);  // the job waits in a file
   for (const char* failing : {"exit 0", "cat > /dev/null; exit 1"}) {
     InstallSpooler(failing);
     EXPECT_EQ(ErrorOf([&] { printer->Close(); }), ERR_DEVICE_FAULT) << failing;
