@@ -7,11 +7,18 @@
 namespace estimating {
 namespace {
 
+// The first place from `start` on that holds no blank, or the end. Templates are mostly blanks.
+size_t AfterBlanks(std::string_view text, size_t start) {
+  constexpr std::string_view EIGHT_BLANKS = "        ";
+  while (text.substr(start).starts_with(EIGHT_BLANKS)) start += EIGHT_BLANKS.size();
+  return std::min(text.find_first_not_of(' ', start), text.size());
+}
+
 // The length of the text field that `rest` begins with; 0 when it begins with none.
 size_t TextFieldLength(std::string_view rest) {
   if (!rest.starts_with('\\')) return 0;
-  const size_t end = rest.find_first_not_of(' ', 1);
-  return end != std::string_view::npos && rest[end] == '\\' ? end + 1 : 0;
+  const size_t end = AfterBlanks(rest, 1);
+  return end < rest.size() && rest[end] == '\\' ? end + 1 : 0;
 }
 
 // The same for a number field.
@@ -68,7 +75,8 @@ void AppendTemplate(std::string& line, std::string_view printTemplate,
     } else if (length = NumberFieldLength(rest); length > 0) {
       AppendNumber(line, rest.substr(0, length), std::get<Decimal>(takeItem()));
     } else {
-      length = std::find_if(rest.begin() + 1, rest.end(), mayBeginField) - rest.begin();
+      length = std::find_if(rest.begin() + AfterBlanks(rest, 1), rest.end(), mayBeginField) -
+               rest.begin();
       line.append(rest.substr(0, length));
     }
     rest.remove_prefix(length);

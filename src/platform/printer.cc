@@ -15,13 +15,27 @@
 namespace estimating {
 namespace {
 
+bool IsAscii(std::string_view bytes) {
+  unsigned char bits = 0;
+  for (const char byte : bytes) bits |= byte;
+  return bits < 0x80;
+}
+
 // Control codes go out as they are, since the printer's set-up strings are made of them.
 void AppendForPrinter(std::string& queue, std::string_view bytes) {
-  for (const char& byte : bytes) {
-    if (byte & 0x80) {
-      queue += ToUtf8({&byte, 1});
-    } else {
-      queue += byte;
+  constexpr size_t STRETCH = 128;  // most hold no accent, and are taken in one piece
+  for (size_t start = 0; start < bytes.size(); start += STRETCH) {
+    const std::string_view stretch = bytes.substr(start, STRETCH);
+    if (IsAscii(stretch)) {
+      queue += stretch;
+      continue;
+    }
+    for (const char& byte : stretch) {
+      if (byte & 0x80) {
+        queue += ToUtf8({&byte, 1});
+      } else {
+        queue += byte;
+      }
     }
   }
 }

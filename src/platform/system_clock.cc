@@ -19,9 +19,12 @@ DateTime SystemClock::Now() {
   };
 }
 
+// A long run asks at every record. The coarse clock is right to a few milliseconds, and far
+// cheaper.
 std::chrono::milliseconds SystemClock::Elapsed() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::steady_clock::now().time_since_epoch());
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::milliseconds(now.tv_nsec / 1'000'000);
 }
 
 void SystemClock::Pause(std::chrono::milliseconds duration) {
