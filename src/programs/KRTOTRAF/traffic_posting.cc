@@ -80,6 +80,9 @@ std::string TrafficPosting::ShownKey(const EstimateMasterRecord& estimate, std::
 }
 
 bool TrafficPosting::CheckReportRecord(const EstimateMasterRecord& estimate) {
+  // On its own, the look-up of each task would have to take its turn at the store's locks.
+  std::optional<Snapshot> snapshot;
+  if (!batch_.IsOpen()) snapshot.emplace(files_.Manager());
   for (const auto& line : lines_.Walk(KeyOf(estimate))) {
     if (ActionFor(line) != TaskAction::NONE) return true;
   }
