@@ -122,6 +122,7 @@ std::optional<Comparison> CompletenessReport::DecideCategoryLine(
   const Comparison figures = agencyTimeOnly_
                                  ? Comparison{line.estimatedHours.Value(), actuals.hours}
                                  : Comparison{line.estimatedAmount.Value(), actuals.amount};
+  if (filter_.percentSelection == PercentSelection::ALL) return figures;  // without a division
   if (!filter_.Lists(FilterPercent(figures))) return std::nullopt;
   return figures;
 }
