@@ -20,8 +20,8 @@ class PlainStore : public Database {
   }
 
   // The one number that `sql` gives.
-  int64_t Number(std::string sql) {
-    Statement statement(*this, std::move(sql));
+  int64_t Number(const std::string& sql) {
+    Statement statement(*this, sql);
     Query query(statement);
     query.NextRow();
     return query.Integer(0);
