@@ -15,9 +15,7 @@ void ReportViewer::RunMainLine() {
   } else {
     display_.ShowMessageAndWait("There is no report to display.  Press <Esc> to go on.");
   }
-  // A menu that starts the viewer leaves the viewer's own name there.
-  const bool fromMenu = session_.nextProgram == "TAVDISPL";
-  frame_.HandOver(fromMenu ? session_.callingProgram : session_.nextProgram);
+  frame_.HandOver(session_.nextProgram);
 }
 
 void ReportViewer::Browse() {
