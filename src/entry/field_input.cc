@@ -29,7 +29,7 @@ bool FieldInput::RunFieldInputLoop(std::string_view inputHint, int fieldCount) {
     if (accepted || IsBackward(cursorMove)) MoveToNextField(cursorMove);
     if (EnteringCriteria() && completedPressed_) break;
   }
-  form.KeepDuplicateValues();
+  form.KeepDuplicateValues(fieldCount_);
   return true;
 }
 
