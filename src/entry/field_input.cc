@@ -33,13 +33,7 @@ bool FieldInput::RunFieldInputLoop(std::string_view inputHint, int fieldCount) {
   return true;
 }
 
-void FieldInput::ShowInputHint() {
-  display_.SetNormalColours();
-  display_.ClearRow(HINT_ROW);
-  display_.SetStatusColours();
-  display_.ShowMessage(HINT_ROW, inputHint_);
-  display_.SetNormalColours();
-}
+void FieldInput::ShowInputHint() { display_.ShowHint(inputHint_); }
 
 void FieldInput::StopSkipping() {
   completedPressed_ = pageDownPressed_ = false;
