@@ -29,17 +29,11 @@ bool FieldInput::RunFieldInputLoop(std::string_view inputHint, int fieldCount) {
     if (accepted || IsBackward(cursorMove)) MoveToNextField(cursorMove);
     if (EnteringCriteria() && completedPressed_) break;
   }
-  form.KeepDuplicateValues();
+  form.KeepDuplicateValues(fieldCount_);
   return true;
 }
 
-void FieldInput::ShowInputHint() {
-  display_.SetNormalColours();
-  display_.ClearRow(HINT_ROW);
-  display_.SetStatusColours();
-  display_.ShowMessage(HINT_ROW, inputHint_);
-  display_.SetNormalColours();
-}
+void FieldInput::ShowInputHint() { display_.ShowHint(inputHint_); }
 
 void FieldInput::StopSkipping() {
   completedPressed_ = pageDownPressed_ = false;
