@@ -105,8 +105,8 @@ Operator::Heard Operator::Listen(std::chrono::milliseconds patience, std::string
 
 void Operator::Fail(std::string_view what) const {
   ScreenReader screen = screen_;
-  for (std::string_view rest = unread_; const size_t taken = screen.Take(rest);) {
-    rest.remove_prefix(taken);
+  for (size_t done = 0, taken = 1; taken > 0; done += taken) {
+    taken = screen.Take(unread_.substr(done));
   }
   throw std::runtime_error(Concat(what, "\n", screen.Text()));
 }

@@ -65,8 +65,7 @@ std::vector<Step> StepsOf(int round) {
       {ENTER, TOP_MENU},
       {F4 + UnusedClassification(round) + F9, RECORD_MENU},
       {F2 + UnusedClassification(round + 1), UnusedClassification(round + 1)},
-      {F9, RECORD_MENU, "KRGROUPS looks at every estimate", false},
-      {ESC, TOP_MENU},
+      {F9, TOP_MENU, "KRGROUPS looks at every estimate", false},
       {ESC, MENU_TEXT},
   };
 }
