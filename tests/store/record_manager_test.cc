@@ -48,8 +48,9 @@ class OpenFile {
 
   std::vector<std::string> ReadAll(Operation first = OP_READ_FIRST, Operation next = OP_READ_NEXT) {
     std::vector<std::string> records;
-    for (auto record = Read(first); record != "none"; record = Read(next))
+    for (auto record = Read(first); record != "none"; record = Read(next)) {
       records.push_back(record);
+    }
     return records;
   }
 
