@@ -25,6 +25,10 @@ struct CategoryMarkup {
 };
 static_assert(sizeof(CategoryMarkup) == 51);
 
+// Values of `categoryKind`.
+inline constexpr std::string_view KIND_WITH_RATES = "1";
+inline constexpr std::string_view KIND_WITH_MARKUP = "3";
+
 struct BillingCategoryRecord {
   static constexpr std::string_view FILE_NAME = "BILLCAT";
 
@@ -134,6 +138,12 @@ struct Type6Cost {
 };
 static_assert(sizeof(Type6Cost) == 155);
 
+// Values of `costType`.
+inline constexpr char COST_TIME = '1';
+inline constexpr char COST_TYPE_2 = '2';
+inline constexpr char COST_PURCHASE = '3';
+inline constexpr char COST_TYPE_6 = '6';
+
 struct JobCostRecord {
   static constexpr std::string_view FILE_NAME = "RNMASTER";
 
@@ -146,6 +156,7 @@ struct JobCostRecord {
   Filler<1> filler2;
   Text<155> overlay;
 
+  char Type() const { return costType.View().front(); }
   TimeCost Time() const { return RecordFrom<TimeCost>(overlay); }
   Type2Cost Type2() const { return RecordFrom<Type2Cost>(overlay); }
   PurchaseCost Purchase() const { return RecordFrom<PurchaseCost>(overlay); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "base/fields.h"
@@ -76,6 +77,9 @@ struct EstimatingControlRecord {
   Number<4> averageTimeRounding;  // in hours
   Text<1> roundToDollar;
   Text<1> defaultJobStatus;
+
+  // The first group, 1 to 4, with a range that holds `category`. A range from 0 holds nothing.
+  std::optional<int> GroupOf(int category) const;
 };
 static_assert(sizeof(EstimatingControlRecord) == 1212);
 

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "records/record_file.h"
@@ -12,6 +13,19 @@ namespace estimating {
 
 template <class Record>
 class RecordWalk;
+
+// All of a record's key 0.
+template <class Record>
+std::string WholeKeyOf(const Record& record) {
+  static const KeyDefinition& key = DescriptionOf(Record::FILE_NAME).layout.keys[0];
+  return key.KeyIn(RecordText(record));
+}
+
+// What goes beside a code on the screen: the record's name, or the file's words for a missing one.
+struct CodeName {
+  std::string name;
+  bool found = true;
+};
 
 template <class Record>
 class DataFile final : public RecordFile {
@@ -48,6 +62,14 @@ class DataFile final : public RecordFile {
     Reader().ReadEqual(key, keyNumber);
     return Reader().buffer_;
   }
+
+  CodeName NameOf(std::string_view key) {
+    const bool found = Reader().ReadEqual(key);
+    return {std::string(Description().nameField.In(Reader().RecordText())), found};
+  }
+
+  // The record of a file that holds one at most; a blank one while it holds none.
+  Record Only() { return First().value_or(Record()); }
 
   // The first record whose key begins with `prefix`.
   std::optional<Record> First(std::string_view prefix = "", int keyNumber = 0) {

@@ -5,9 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "base/calendar.h"
 #include "base/fields.h"
 
 namespace estimating {
+
+// Values of `markupHow`.
+inline constexpr std::string_view MARKUP_BY_CATEGORY = "B";
+inline constexpr std::string_view MARKUP_FIXED = "F";
 
 // One estimate for a job of a client.
 struct EstimateMasterRecord {
@@ -59,7 +64,7 @@ struct EstimateMasterRecord {
   Number<11> clientBudgetAmount;
   Text<1> roundToDollar;
   Text<50> jobTitleLine1;
-  Text<1> markupHow;  // "F": by `markupPercent`; "B": by the billing category
+  Text<1> markupHow;
 };
 static_assert(sizeof(EstimateMasterRecord) == 858);
 
@@ -95,6 +100,16 @@ struct BillingEstimateLineRecord {
   Text<2> changedHour;
   Text<2> changedMinute;
   Text<2> changedSecond;
+
+  // A change bears the date on which the program was started, and the time of `now`.
+  void Stamp(const DateTime& today, const DateTime& now) {
+    changedMonth = today.month;
+    changedDay = today.day;
+    changedYear = today.year;
+    changedHour = now.hour;
+    changedMinute = now.minute;
+    changedSecond = now.second;
+  }
 };
 static_assert(sizeof(BillingEstimateLineRecord) == 55);
 

@@ -21,6 +21,8 @@ struct JobTicketRecord {
 };
 static_assert(sizeof(JobTicketRecord) == 2309);
 
+inline constexpr std::string_view NO_TASK_EMPLOYEE = "00";
+
 struct JobTaskRecord {
   static constexpr std::string_view FILE_NAME = "KWMASTER";
 

@@ -25,10 +25,6 @@ void ClassificationReport::ParseReportOptions() {
 
 void ClassificationReport::OpenAllFiles() { categories_.Load(CATEGORY_TABLE_SIZE); }
 
-EstimatingControlRecord ClassificationReport::ReadControlRecord() {
-  return files_.AccessEstimatingControlFile().First().value_or(EstimatingControlRecord());
-}
-
 Text<25> ClassificationReport::CategoryName(std::string_view category) {
   return categories_.LookUp(category).categoryName;
 }

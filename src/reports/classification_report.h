@@ -16,9 +16,6 @@ class ClassificationReport : public Report<ClassificationRecord> {
   // For the options that follow the range.
   virtual void ParseLayoutOptions(const ReportOptions&) {}
 
-  // All blank when the control information has not been entered.
-  EstimatingControlRecord ReadControlRecord();
-
   // For a category that is not on file, the first gives the file's marker and the second its code.
   Text<25> CategoryName(std::string_view category);
   Text<25> CategoryNameOrCode(std::string_view category);

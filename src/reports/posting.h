@@ -23,9 +23,7 @@ class Posting : public RecordLoop<Record, JournalProgram> {
     this->batch_.Run([&] {
       if (checkedUnderLock) return this->ProcessReportRecord(record);
       // Another station may have been at the data since the check.
-      DataFile<Record>& file = this->DrivingFile();
-      const std::optional<Record> fresh =
-          file.Find(file.Description().layout.keys[0].KeyIn(RecordText(record)));
+      const std::optional<Record> fresh = this->DrivingFile().Find(WholeKeyOf(record));
       if (fresh && this->CheckReportRecord(*fresh)) this->ProcessReportRecord(*fresh);
     });
   }

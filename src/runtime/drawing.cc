@@ -61,4 +61,14 @@ void ScrollWindow(Console& console, const Box& window, Scroll direction, Colours
   }
 }
 
+void RecolourCells(Console& console, Place first, int count, Colours colours) {
+  colours.foreground &= ~BLINKING;
+  for (int cell = first.column - 1; cell < first.column - 1 + count; ++cell) {
+    const int row = first.row + cell / SCREEN_COLUMNS;
+    const int column = cell % SCREEN_COLUMNS + 1;
+    if (Screen::Contains(row, column))
+      console.Cells().At(row, column).attribute = colours.Attribute();
+  }
+}
+
 }  // namespace estimating

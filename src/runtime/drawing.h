@@ -40,4 +40,8 @@ enum class Scroll { UP, DOWN };
 // Moves the contents of `window` by one row and fills the row that comes free with blanks.
 void ScrollWindow(Console& console, const Box& window, Scroll direction, Colours fill);
 
+// Gives `count` cells from `first` on other colours, going on in the next row at the end of one.
+// The characters stay, and none blinks.
+void RecolourCells(Console& console, Place first, int count, Colours colours);
+
 }  // namespace estimating

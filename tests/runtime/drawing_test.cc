@@ -33,6 +33,17 @@ TEST_F(Drawing, ScrollingMovesOnlyTheWindow) {
   EXPECT_EQ(rows(), "a  a|bbbb|cccc|dddd");
 }
 
+TEST_F(Drawing, RecolouringKeepsTheTextAndGoesOnInTheNextRow) {
+  console.PrintAt(1, 78, "abc");
+  RecolourCells(console, {1, 80}, 2, {WHITE + BLINKING, RED});
+  RecolourCells(console, {25, 80}, 2, {WHITE, RED});
+  EXPECT_EQ(Row(1), Blanks(77) + "abc");
+  for (const auto& [row, column, recoloured] :
+       {std::tuple{1, 79, false}, {1, 80, true}, {2, 1, true}, {2, 2, false}, {25, 80, true}}) {
+    EXPECT_EQ(console.Cells().At(row, column).attribute == 0x4F, recoloured) << row << column;
+  }
+}
+
 TEST_F(Drawing, ProgressIsShownNowAndThenButAlwaysBeforeAWait) {
   const auto shownAfter = [&](int milliseconds, std::string_view text) {
     machine.clock.Pause(std::chrono::milliseconds(milliseconds));

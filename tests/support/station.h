@@ -83,7 +83,7 @@ class Station {
   template <class Record>
   void Replace(const Record& record) {
     DataFile<Record>& file = files_.Access<Record>();
-    ASSERT_TRUE(file.ReadEqual(file.Description().layout.keys[0].KeyIn(RecordText(record))));
+    ASSERT_TRUE(file.ReadEqual(WholeKeyOf(record)));
     file.Buffer() = record;
     file.Rewrite();
   }

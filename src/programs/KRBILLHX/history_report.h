@@ -14,7 +14,9 @@ class HistoryReport final : public ClassificationReport {
   explicit HistoryReport(Frame& frame);
 
  private:
-  void SetUpReportHeadings() override { weightingFactor_ = ReadControlRecord().weightingFactor; }
+  void SetUpReportHeadings() override {
+    weightingFactor_ = files_.AccessEstimatingControlFile().Only().weightingFactor;
+  }
   void PrintPageHeading() override;
   bool CheckReportRecord(const ClassificationRecord& classification) override;
   void ProcessReportRecord(const ClassificationRecord& classification) override;

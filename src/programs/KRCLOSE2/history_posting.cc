@@ -24,7 +24,7 @@ HistoryPosting::HistoryPosting(Frame& frame) : Posting(frame, SHELL) {}
 
 void HistoryPosting::SetUpReportHeadings() {
   weightFactor_ = ReadWeightFactor(files_);
-  control_ = files_.AccessEstimatingControlFile().LookUp("");
+  control_ = files_.AccessEstimatingControlFile().Only();
   PrintPageHeading();
 }
 
@@ -67,7 +67,7 @@ void HistoryPosting::PostJobCostRecord(const EstimateMasterRecord& estimate,
 
 bool HistoryPosting::FitCategoryIntoClassification(std::string_view category) {
   const std::string_view code = classification_->classificationCode;
-  const std::optional<int> group = GroupOfCategory(control_, category);
+  const std::optional<int> group = control_.GroupOf(IntegerOf(category));
   const std::optional<int> slot =
       group ? FreeSlotInGroup(classification_.Buffer(), *group) : std::nullopt;
   if (!slot) {

@@ -5,7 +5,7 @@
 namespace estimating::krclose2 {
 
 std::string_view HistoryWriter::Post(const EstimateHistoryRecord& posting, int weightFactor) {
-  const std::string key = history_.Description().layout.keys[0].KeyIn(RecordText(posting));
+  const std::string key = WholeKeyOf(posting);
   if (history_.ReadEqual(key)) {
     Overwrite(posting);
     return HISTORY_ACTION_UPDATED;

@@ -3,8 +3,6 @@
 namespace estimating::krclose2 {
 namespace {
 
-constexpr std::string_view COST_TYPE_BILLED = "6";
-
 // Hours that were never entered stay blank.
 Number<6> BilledHours(const Type6Cost& billed) {
   if (IsBlank(Right(billed.type6Hours, 6))) return {};
@@ -23,18 +21,8 @@ Decimal BilledAmount(const Type6Cost& billed, bool isPurchase) {
 }  // namespace
 
 bool IsCostToPost(const EstimatingControlRecord& control, const JobCostRecord& cost) {
-  return cost.costType == COST_TYPE_BILLED && cost.billingCategory != control.excludedCategory1 &&
+  return cost.Type() == COST_TYPE_6 && cost.billingCategory != control.excludedCategory1 &&
          cost.billingCategory != control.excludedCategory2;
-}
-
-std::optional<int> GroupOfCategory(const EstimatingControlRecord& control,
-                                   std::string_view category) {
-  for (int group = 1; group <= CATEGORY_GROUP_COUNT; ++group) {
-    for (const CategoryRange& range : control.groups[group - 1].ranges) {
-      if (IntegerOf(range.from) > 0 && range.Holds(IntegerOf(category))) return group;
-    }
-  }
-  return std::nullopt;
 }
 
 std::optional<int> FreeSlotInGroup(const ClassificationRecord& classification, int group) {

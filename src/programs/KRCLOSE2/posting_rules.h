@@ -13,11 +13,6 @@ namespace estimating::krclose2 {
 // True for what a category was billed at, unless that category is kept out of the history.
 bool IsCostToPost(const EstimatingControlRecord& control, const JobCostRecord& cost);
 
-// The first category group, 1 to 4, with a range that holds `category`. A range with a bound of 0
-// holds nothing.
-std::optional<int> GroupOfCategory(const EstimatingControlRecord& control,
-                                   std::string_view category);
-
 // The first empty one among the slots of `group`.
 std::optional<int> FreeSlotInGroup(const ClassificationRecord& classification, int group);
 

@@ -1,42 +1,12 @@
 #include "programs/KRCUSTM/forms.h"
 
+#include "entry/field_kinds.h"
+
 namespace estimating::krcustm {
 namespace {
 
 constexpr const char* FORM_TITLE = "Customize Estimates";
 constexpr int FIELD_COLUMN = 17;
-
-FieldDefinition Code(FieldBinding code, int row, bool required) {
-  return {.boundTo = code,
-          .fieldRow = row,
-          .fieldColumn = FIELD_COLUMN,
-          .required = required,
-          .upperCase = true,
-          .zeroFill = true,
-          .rightJustify = true};
-}
-
-FieldDefinition NumberCode(FieldBinding code, int row, const char* low = "",
-                           const char* high = "") {
-  return {.boundTo = code,
-          .fieldType = FIELD_NUMBER,
-          .fieldRow = row,
-          .fieldColumn = FIELD_COLUMN,
-          .required = true,
-          .zeroFill = true,
-          .rightJustify = true,
-          .lowLimit = low,
-          .highLimit = high};
-}
-
-FieldDefinition Figure(FieldBinding figure, int row) {
-  return {.boundTo = figure,
-          .fieldType = FIELD_NUMBER,
-          .fieldRow = row,
-          .fieldColumn = FIELD_COLUMN,
-          .decimalsOrHidden = 2,
-          .rightJustify = true};
-}
 
 FieldDefinition Comments(int row) {
   return {.fieldWidth = sizeof(EstimateRevisionRecord::rangeComments),
@@ -50,7 +20,8 @@ FormDefinition HeaderFormDefinition(EstimateMasterRecord& estimate) {
   return {
       .formTitle = FORM_TITLE,
       .screenLines = {"", "", "   Client code  ____", "", "   Estimate No. ____", FORM_END_MARKER},
-      .fields = {Code(estimate.clientCode, 5, true), NumberCode(estimate.estimateNumber, 7)},
+      .fields = {Required(ZeroFilledCode(estimate.clientCode, 5, FIELD_COLUMN)),
+                 Required(Digits(estimate.estimateNumber, 7, FIELD_COLUMN))},
   };
 }
 
@@ -76,16 +47,13 @@ FormDefinition DetailFormDefinition(BillingEstimateLineRecord& line) {
           },
       .fields =
           {
-              Code(line.clientCode, 3, true),
-              NumberCode(line.estimateNumber, 4, "0001", "9999"),
-              NumberCode(line.billingCategory, 5, "001", "999"),
-              Code(line.employeeCode, 7, false),
-              {.boundTo = line.vendorCode,
-               .fieldRow = 9,
-               .fieldColumn = FIELD_COLUMN,
-               .upperCase = true},
-              Figure(line.estimatedHours, 11),
-              Figure(line.estimatedAmount, 12),
+              Required(ZeroFilledCode(line.clientCode, 3, FIELD_COLUMN)),
+              Required(Digits(line.estimateNumber, 4, FIELD_COLUMN, "0001", "9999")),
+              Required(Digits(line.billingCategory, 5, FIELD_COLUMN, "001", "999")),
+              ZeroFilledCode(line.employeeCode, 7, FIELD_COLUMN),
+              Code(line.vendorCode, 9, FIELD_COLUMN),
+              Figure(line.estimatedHours, 11, FIELD_COLUMN),
+              Figure(line.estimatedAmount, 12, FIELD_COLUMN),
               Comments(14),
               Comments(15),
           },

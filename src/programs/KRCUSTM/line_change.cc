@@ -132,14 +132,7 @@ void LineChange::CheckCategoryComments() {
 
 void LineChange::Complete() {
   pricing_.ClearCalculationsBox();
-  const DateTime& today = frame_.Today();
-  const DateTime now = frame_.Now();
-  line_.changedMonth = today.month;
-  line_.changedDay = today.day;
-  line_.changedYear = today.year;
-  line_.changedHour = now.hour;
-  line_.changedMinute = now.minute;
-  line_.changedSecond = now.second;
+  line_.Stamp(frame_.Today(), frame_.Now());
 }
 
 Status LineChange::Save() {

@@ -10,14 +10,13 @@ namespace {
 
 constexpr std::string_view RECALC_NEEDING_EMPLOYEE = "123E";
 constexpr std::string_view RECALC_NO_CHARGE = "N";
-constexpr std::string_view MARKUP_HOW_FIXED = "F";
 
 constexpr Box CALCULATIONS_BOX{.top = 15, .left = 52, .width = 27, .height = 6};
 constexpr int QUESTION_COLUMN = 5;
 
 bool AllowsVendorMarkup(const EstimateMasterRecord& estimate) {
   if (estimate.clientMarkupCode == CLIENT_NO_VENDOR_MARKUP) return false;
-  return estimate.markupHow != MARKUP_HOW_FIXED || estimate.markupPercent.Value() >= 0.001_d;
+  return estimate.markupHow != MARKUP_FIXED || estimate.markupPercent.Value() >= 0.001_d;
 }
 
 bool RoundsToDollar(const EstimateMasterRecord& estimate) { return estimate.roundToDollar == "Y"; }
@@ -68,7 +67,7 @@ LinePricing::Outcome LinePricing::OfferVendorMarkup(const EstimateMasterRecord& 
 }
 
 Decimal LinePricing::LookUpMarkupRate(const EstimateMasterRecord& estimate) {
-  if (estimate.markupHow == MARKUP_HOW_FIXED) return estimate.markupPercent.Value();
+  if (estimate.markupHow == MARKUP_FIXED) return estimate.markupPercent.Value();
   const CategoryMarkup own = tables_.LookUpBillingCategory(line_.billingCategory).Markup();
   return LookUpAgreedMarkup(files_, estimate, line_.billingCategory)
       .value_or(own.categoryMarkupRate)

@@ -28,7 +28,7 @@ void LookupTables::LoadLookupTables(Display& display) {
   size_t places = 0;
   categories_.Load(CATEGORY_CAPACITY, [&places](const BillingCategoryRecord& category) {
     return ++places <= CATEGORY_CAPACITY &&
-           (category.categoryKind == "1" || category.categoryKind == "3");
+           (category.categoryKind == KIND_WITH_RATES || category.categoryKind == KIND_WITH_MARKUP);
   });
 
   display.ShowProgressMessage(9, "*** Reading Employees ***");

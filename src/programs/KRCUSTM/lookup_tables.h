@@ -11,12 +11,6 @@
 
 namespace estimating::krcustm {
 
-// For a code that is not on file, `name` is the file's marker.
-struct CodeName {
-  std::string name;
-  bool found = true;
-};
-
 class LookupTables {
  public:
   LookupTables(DataFiles& files, const SessionBlock& session);

@@ -33,7 +33,7 @@ std::string RangeText(const CategoryRange& range) {
 }  // namespace
 
 AbortFlag ClassificationProgram::OpenAllFiles() {
-  groups_ = files_.AccessEstimatingControlFile().First().value_or(EstimatingControlRecord()).groups;
+  groups_ = files_.AccessEstimatingControlFile().Only().groups;
   if (std::ranges::none_of(groups_, HasRange)) {
     display_.Beep();
     display_.ShowMessageAndWait("The control file must be set up before taking this option!");

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "entry/field_kinds.h"
 #include "records/control_record.h"
 
 namespace estimating::krgroups {
@@ -24,43 +25,32 @@ void AddPageLines(std::vector<std::string>& lines, bool isLastPage) {
   }
 }
 
-void AddPageFields(std::vector<FieldDefinition>& fields, ClassificationRecord& record, int page) {
+std::vector<FieldDefinition> PageFields(ClassificationRecord& record, int page) {
   const std::array codes{&record.classificationCode, &record.classificationCodePage2,
                          &record.classificationCodePage3, &record.classificationCodePage4};
-  fields.push_back({.boundTo = *codes.at(page),
-                    .fieldPage = page,
-                    .fieldRow = CODE_ROW,
-                    .fieldColumn = 8,
-                    .required = page == 0,
-                    .upperCase = true});
+  const FieldDefinition code = Code(*codes.at(page), CODE_ROW, 8);
   // The record holds the description once, and the later pages only show it again.
-  fields.push_back({.boundTo = record.description,
-                    .fieldPage = page,
-                    .fieldType = page == 0 ? FIELD_TEXT : FIELD_DISPLAY_ONLY,
-                    .fieldRow = CODE_ROW,
-                    .fieldColumn = 37,
-                    .required = page == 0});
+  const FieldDefinition description = FreeText(record.description, CODE_ROW, 37);
+  std::vector fields = page == 0 ? std::vector{Required(code), Required(description)}
+                                 : std::vector{code, DisplayOnly(description)};
   for (int place = 0; place < SLOTS_PER_GROUP; ++place) {
-    fields.push_back({.boundTo = record.BillingCategory(page * SLOTS_PER_GROUP + place + 1),
-                      .fieldPage = page,
-                      .fieldType = FIELD_NUMBER,
-                      .fieldRow = FIRST_SLOT_ROW + place % SLOT_ROWS,
-                      .fieldColumn = place < SLOT_ROWS ? 2 : 36,
-                      .zeroFill = true,
-                      .rightJustify = true,
-                      .lowLimit = "1",
-                      .highLimit = "999"});
+    fields.push_back(Digits(record.BillingCategory(page * SLOTS_PER_GROUP + place + 1),
+                            FIRST_SLOT_ROW + place % SLOT_ROWS, place < SLOT_ROWS ? 2 : 36, "1",
+                            "999"));
   }
+  return fields;
 }
 
 }  // namespace
 
 FormDefinition ClassificationForm(ClassificationRecord& record) {
   FormDefinition form{.formTitle = "Classification Codes"};
+  std::vector<std::vector<FieldDefinition>> pages;
   for (int page = 0; page < CATEGORY_GROUP_COUNT; ++page) {
     AddPageLines(form.screenLines, page == CATEGORY_GROUP_COUNT - 1);
-    AddPageFields(form.fields, record, page);
+    pages.push_back(PageFields(record, page));
   }
+  form.fields = OnPages(pages);
   return form;
 }
 

@@ -47,12 +47,10 @@ void ComputeLineAmount(BillingEstimateLineRecord& line, DataFiles& files,
   line.estimatedAmount = BeginningAmount(amount, control.roundToDollar == "Y");
 }
 
-BillingEstimateLineRecord UnpricedLine(Frame& frame, const EstimatingControlRecord& control,
+BillingEstimateLineRecord UnpricedLine(const EstimatingControlRecord& control,
                                        const EstimateMasterRecord& estimate,
                                        std::string_view category) {
   const std::string_view howCode = AssignHowCode(control, IntegerOf(category));
-  const DateTime& today = frame.Today();
-  const DateTime now = frame.Now();
   return {
       .clientCode = estimate.clientCode,
       .estimateNumber = estimate.estimateNumber,
@@ -62,16 +60,11 @@ BillingEstimateLineRecord UnpricedLine(Frame& frame, const EstimatingControlReco
       .categoryGroup = ZeroFilled(FindCategoryGroupLevel(control, IntegerOf(category)), 2),
       .howCode = howCode,
       .jobNumber = estimate.jobNumber,
-      .changedMonth = today.month,
-      .changedDay = today.day,
-      .changedYear = today.year,
-      .changedHour = now.hour,
-      .changedMinute = now.minute,
-      .changedSecond = now.second,
   };
 }
 
-// Also the lines that were added by hand, or the job would go without them.
+// Also the lines whose category has since left the classification, or the job would go without
+// them.
 void RefreshExistingBillingLines(DataFiles& files, const EstimateMasterRecord& estimate) {
   if (IsBlank(estimate.jobNumber)) return;
   auto& lines = files.AccessBillingEstimateLineFile();
@@ -95,7 +88,8 @@ void CreateBeginningBillingEstimates(Frame& frame, DataFiles& files,
       files.AccessClassificationFile().LookUp(estimate.classificationCode);
   for (const Text<3>& category : classification.Categories()) {
     if (lines.Find(Concat(KeyOf(estimate), category))) continue;
-    BillingEstimateLineRecord line = UnpricedLine(frame, control, estimate, category);
+    BillingEstimateLineRecord line = UnpricedLine(control, estimate, category);
+    line.Stamp(frame.Today(), frame.Now());
     ComputeLineAmount(line, files, control, estimate);
     lines.Add(line);
     files.AccessBillingEstimateAuditFile().Add({.auditAction = AUDIT_KIND_ADDED, .line = line});

@@ -7,13 +7,6 @@ namespace {
 
 constexpr int MEDIA_LOOKUP_COLUMN = 7;
 
-// The name in the record that has `key`, or else the file's words for a missing one.
-template <class Record, class Name>
-LookupText NameIn(DataFile<Record>& file, std::string_view key, Name Record::*name) {
-  const std::optional<Record> record = file.Find(key);
-  return {Concat((record ? *record : file.LookUp(key)).*name), record.has_value()};
-}
-
 }  // namespace
 
 bool FieldLookups::ShowFieldLookups(int field) {
@@ -23,9 +16,9 @@ bool FieldLookups::ShowFieldLookups(int field) {
   display_.ClearRow(place->row, place->column);
   if (IsBlank(form_.Value(field))) return true;
 
-  const LookupText lookup = LookUp(field);
-  display_.PrintAt(place->row, place->column, lookup.text);
-  return lookup.usable;
+  const CodeName lookup = LookUp(field);
+  display_.PrintAt(place->row, place->column, lookup.name);
+  return lookup.found;
 }
 
 std::optional<Place> FieldLookups::PlaceOfText(int field) const {
@@ -45,36 +38,36 @@ std::optional<Place> FieldLookups::PlaceOfText(int field) const {
   }
 }
 
-LookupText FieldLookups::LookUp(int field) {
+CodeName FieldLookups::LookUp(int field) {
   const std::string_view code = form_.Value(field);
   switch (field) {
     case CLIENT:
     case CLIENT_COPY:
-      return NameIn(files_.AccessClientFile(), code, &ClientRecord::clientName);
+      return files_.AccessClientFile().NameOf(code);
     case CLASSIFICATION:
     case CLASSIFICATION_COPY:
       return LookUpClassification(code);
     case EXECUTIVE:
-      return NameIn(files_.AccessEmployeeFile(), code, &EmployeeRecord::employeeName);
+      return files_.AccessEmployeeFile().NameOf(code);
     default:
       return LookUpMediaType(code);
   }
 }
 
-LookupText FieldLookups::LookUpClassification(std::string_view code) {
+CodeName FieldLookups::LookUpClassification(std::string_view code) {
   auto& classifications = files_.AccessClassificationFile();
   const std::optional<ClassificationRecord> classification = classifications.Find(code);
   if (classification && classification->Categories().empty()) {
     return {"No Billing Cats in Code", false};
   }
-  return NameIn(classifications, code, &ClassificationRecord::description);
+  return classifications.NameOf(code);
 }
 
 // Without the media module a media type is free text.
-LookupText FieldLookups::LookUpMediaType(std::string_view code) {
+CodeName FieldLookups::LookUpMediaType(std::string_view code) {
   auto& mediaTypes = files_.AccessMediaTypeFile();
   if (!mediaTypes.InUse()) return {};
-  return NameIn(mediaTypes, Concat(form_.Value(CLIENT), code), &MediaTypeRecord::description);
+  return mediaTypes.NameOf(Concat(form_.Value(CLIENT), code));
 }
 
 LookupChoice FieldLookups::SelectLookupFile(int field) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "entry/form.h"
@@ -11,11 +10,6 @@
 #include "records/data_files.h"
 
 namespace estimating::krheader {
-
-struct LookupText {
-  std::string text;
-  bool usable = true;
-};
 
 class FieldLookups {
  public:
@@ -33,9 +27,9 @@ class FieldLookups {
 
  private:
   std::optional<Place> PlaceOfText(int field) const;
-  LookupText LookUp(int field);
-  LookupText LookUpClassification(std::string_view code);
-  LookupText LookUpMediaType(std::string_view code);
+  CodeName LookUp(int field);
+  CodeName LookUpClassification(std::string_view code);
+  CodeName LookUpMediaType(std::string_view code);
 
   Display& display_;
   DataFiles& files_;

@@ -62,10 +62,6 @@ enum Field {
 // Where the name that goes with a code is printed, on the code's row.
 inline constexpr int LOOKUP_COLUMN = 35;
 
-// Values of `markupHow`.
-inline constexpr std::string_view MARKUP_BY_CATEGORY = "B";
-inline constexpr std::string_view MARKUP_FIXED = "F";
-
 // The form, laid over `estimate`.
 FormDefinition OpenEstimatesForm(EstimateMasterRecord& estimate);
 

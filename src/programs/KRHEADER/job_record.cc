@@ -1,7 +1,6 @@
 #include "programs/KRHEADER/job_record.h"
 
 #include "pricing/rates.h"
-#include "programs/KRHEADER/form.h"
 
 namespace estimating::krheader {
 namespace {

@@ -14,13 +14,7 @@ int Hundredths(const Decimal& hours) { return (hours * 100).ToInt(); }
 }  // namespace
 
 int FindCategoryGroupLevel(const EstimatingControlRecord& control, int category) {
-  for (int group = 1; group <= CATEGORY_GROUP_COUNT; ++group) {
-    for (const CategoryRange& range : control.groups[group - 1].ranges) {
-      const bool inUse = IntegerOf(range.from) != 0;
-      if (inUse && range.Holds(category)) return group;
-    }
-  }
-  return 1;
+  return control.GroupOf(category).value_or(1);
 }
 
 std::string_view AssignHowCode(const EstimatingControlRecord& control, int category) {

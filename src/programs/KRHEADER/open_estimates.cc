@@ -13,7 +13,7 @@ AbortFlag OpenEstimatesProgram::SetUpProgram() {
 }
 
 AbortFlag OpenEstimatesProgram::OpenAllFiles() {
-  control_ = files_.AccessEstimatingControlFile().First().value_or(EstimatingControlRecord());
+  control_ = files_.AccessEstimatingControlFile().Only();
   return ABORT_NONE;
 }
 

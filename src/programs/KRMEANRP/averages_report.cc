@@ -45,7 +45,7 @@ void AveragesReport::ParseLayoutOptions(const ReportOptions& options) {
 }
 
 void AveragesReport::SetUpReportHeadings() {
-  control_ = ReadControlRecord();
+  control_ = files_.AccessEstimatingControlFile().Only();
   if (summaryOnly_) PrintPageHeading();
 }
 

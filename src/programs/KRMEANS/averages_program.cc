@@ -14,9 +14,7 @@ constexpr int LISTED_NAME_WIDTH = 22;
 }  // namespace
 
 AbortFlag AveragesProgram::OpenAllFiles() {
-  if (const auto control = files_.AccessEstimatingControlFile().First()) {
-    timeCategories_ = control->categoryType1;
-  }
+  timeCategories_ = files_.AccessEstimatingControlFile().Only().categoryType1;
   LoadCategoryTable();
   return ABORT_NONE;
 }
@@ -30,8 +28,7 @@ void AveragesProgram::LoadCategoryTable() {
 }
 
 Status AveragesProgram::DispatchRecordOp(Operation operation) {
-  const bool writes = operation == OP_INSERT || operation == OP_UPDATE || operation == OP_DELETE;
-  if (writes && !view_.DetailFormActive()) return STATUS_OK;
+  if (IsWrite(operation) && !view_.DetailFormActive()) return STATUS_OK;
   return PickListProgram::DispatchRecordOp(operation);
 }
 

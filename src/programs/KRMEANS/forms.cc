@@ -1,18 +1,11 @@
 #include "programs/KRMEANS/forms.h"
 
+#include "entry/field_kinds.h"
+
 namespace estimating::krmeans {
 namespace {
 
 constexpr const char* FORM_TITLE = "Estimating Average";
-
-FieldDefinition Figure(FieldBinding boundTo, int row, int column) {
-  return {.boundTo = boundTo,
-          .fieldType = FIELD_NUMBER,
-          .fieldRow = row,
-          .fieldColumn = column,
-          .decimalsOrHidden = 2,
-          .rightJustify = true};
-}
 
 }  // namespace
 
@@ -20,11 +13,7 @@ FormDefinition ClassificationForm(ClassificationRecord& classification) {
   return {
       .formTitle = FORM_TITLE,
       .screenLines = {"", "", "   Classification Code  ______", FORM_END_MARKER},
-      .fields = {{.boundTo = classification.classificationCode,
-                  .fieldRow = 5,
-                  .fieldColumn = 25,
-                  .required = true,
-                  .upperCase = true}},
+      .fields = {Required(Code(classification.classificationCode, 5, 25))},
   };
 }
 
@@ -57,19 +46,8 @@ FormDefinition AverageForm(EstimateAverageRecord& average) {
           },
       .fields =
           {
-              {.boundTo = average.classificationCode,
-               .fieldType = FIELD_DISPLAY_ONLY,
-               .fieldRow = 4,
-               .fieldColumn = 22},
-              {.boundTo = average.billingCategory,
-               .fieldType = FIELD_NUMBER,
-               .fieldRow = 6,
-               .fieldColumn = 22,
-               .required = true,
-               .zeroFill = true,
-               .rightJustify = true,
-               .lowLimit = "001",
-               .highLimit = "999"},
+              DisplayOnly(Code(average.classificationCode, 4, 22)),
+              Required(Digits(average.billingCategory, 6, 22, "001", "999")),
               Figure(average.weightedHours, 8, 22),
               Figure(average.weightedAmount, 9, 22),
               Figure(average.lastHours, 12, 13),

@@ -13,8 +13,7 @@ constexpr int RIGHT_NOTE_COLUMN = 35;
 }  // namespace
 
 void FieldChecks::ReadControlRecord() {
-  const auto control =
-      files_.AccessEstimatingControlFile().First().value_or(EstimatingControlRecord());
+  const auto control = files_.AccessEstimatingControlFile().Only();
   categoryType1_ = control.categoryType1;
   weightingFactor_ = IntegerOf(control.weightingFactor);
 }

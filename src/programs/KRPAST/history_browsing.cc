@@ -40,7 +40,7 @@ bool HistoryProgram::LoadWindowAtRecord() {
 }
 
 void HistoryProgram::ReadCursorEntry() {
-  if (!history_.ReadEqual(HistoryKeyOf(list_.CursorEntry()))) RaiseRecordGone();
+  if (!history_.ReadEqual(WholeKeyOf(list_.CursorEntry()))) RaiseRecordGone();
   shownRecord_.AdoptCurrentRecord();
 }
 

@@ -1,6 +1,6 @@
 #include "programs/KRPAST/history_form.h"
 
-#include "platform/screen.h"
+#include "entry/field_kinds.h"
 
 namespace estimating::krpast {
 namespace {
@@ -12,38 +12,6 @@ constexpr const char* WINDOW_ROW =
     "  │                                                           │";
 constexpr const char* CURSOR_ROW =
     "  ░                                                           ░";
-
-FieldDefinition Code(FieldBinding code, int row, bool zeroFill) {
-  return {.boundTo = code,
-          .fieldRow = row,
-          .fieldColumn = FIELD_COLUMN,
-          .required = true,
-          .upperCase = true,
-          .zeroFill = zeroFill,
-          .rightJustify = zeroFill};
-}
-
-FieldDefinition Digits(FieldBinding digits, FieldType type, Place place, const char* lowLimit,
-                       const char* highLimit) {
-  return {.boundTo = digits,
-          .fieldType = type,
-          .fieldRow = place.row,
-          .fieldColumn = place.column,
-          .required = true,
-          .zeroFill = true,
-          .rightJustify = true,
-          .lowLimit = lowLimit,
-          .highLimit = highLimit};
-}
-
-FieldDefinition Quantity(FieldBinding quantity, int row) {
-  return {.boundTo = quantity,
-          .fieldType = FIELD_NUMBER,
-          .fieldRow = row,
-          .fieldColumn = FIELD_COLUMN,
-          .decimalsOrHidden = 2,
-          .rightJustify = true};
-}
 
 }  // namespace
 
@@ -75,15 +43,15 @@ FormDefinition HistoryForm(EstimateHistoryRecord& record) {
           },
       .fields =
           {
-              Code(record.classificationCode, 4, false),
-              Digits(record.billingCategory, FIELD_NUMBER, {5, FIELD_COLUMN}, "001", "999"),
-              Code(record.clientCode, 6, true),
-              Digits(record.jobNumber, FIELD_NUMBER, {7, FIELD_COLUMN}, "0001", "9999"),
-              Quantity(record.hours, 8),
-              Quantity(record.amount, 9),
-              Digits(record.billingMonth, FIELD_DATE_MM, {DATE_ROW, 21}, "01", "12"),
-              Digits(record.billingDay, FIELD_DATE_DD, {DATE_ROW, 24}, "01", "31"),
-              Digits(record.billingYear, FIELD_DATE_YY, {DATE_ROW, 27}, "00", "99"),
+              Required(Code(record.classificationCode, 4, FIELD_COLUMN)),
+              Required(Digits(record.billingCategory, 5, FIELD_COLUMN, "001", "999")),
+              Required(ZeroFilledCode(record.clientCode, 6, FIELD_COLUMN)),
+              Required(Digits(record.jobNumber, 7, FIELD_COLUMN, "0001", "9999")),
+              Figure(record.hours, 8, FIELD_COLUMN),
+              Figure(record.amount, 9, FIELD_COLUMN),
+              DatePart(record.billingMonth, DATE_ROW, 21, FIELD_DATE_MM),
+              DatePart(record.billingDay, DATE_ROW, 24, FIELD_DATE_DD),
+              DatePart(record.billingYear, DATE_ROW, 27, FIELD_DATE_YY),
           },
   };
 }

@@ -9,22 +9,18 @@ constexpr int CHUNK_SIZE = HISTORY_WINDOW_SIZE / 2;
 
 }  // namespace
 
-std::string HistoryKeyOf(const EstimateHistoryRecord& record) {
-  return DescriptionOf(EstimateHistoryRecord::FILE_NAME).layout.keys[0].KeyIn(RecordText(record));
-}
-
 void HistoryList::LoadHistoryWindow(const EstimateHistoryRecord& record) {
-  const std::string key = HistoryKeyOf(record);
+  const std::string key = WholeKeyOf(record);
   entries_.clear();
   for (const EstimateHistoryRecord& entry : file_.Walk(record.classificationCode)) {
     if (Count() == HISTORY_WINDOW_SIZE) {
-      if (HistoryKeyOf(entries_.back()) >= key) break;
+      if (WholeKeyOf(entries_.back()) >= key) break;
       entries_.pop_front();
     }
     entries_.push_back(entry);
   }
   if (entries_.empty()) return;
-  const auto place = std::ranges::lower_bound(entries_, key, {}, HistoryKeyOf);
+  const auto place = std::ranges::lower_bound(entries_, key, {}, WholeKeyOf<EstimateHistoryRecord>);
   PutCursorOn(static_cast<int>(place - entries_.begin()));
 }
 
@@ -46,20 +42,20 @@ bool HistoryList::MoveBack() {
 
 // Both chunks leave the cursor on the record it was on.
 void HistoryList::LoadNextHistoryChunk() {
-  const std::string lastKey = HistoryKeyOf(entries_.back());
+  const std::string lastKey = WholeKeyOf(entries_.back());
   const int limit = Count() + CHUNK_SIZE;
   for (const EstimateHistoryRecord& entry : file_.WalkFrom(lastKey)) {
     if (Count() == limit || !IsOf(entry.classificationCode)) break;
-    if (HistoryKeyOf(entry) != lastKey) entries_.push_back(entry);
+    if (WholeKeyOf(entry) != lastKey) entries_.push_back(entry);
   }
   for (; Count() > HISTORY_WINDOW_SIZE; --cursor_) entries_.pop_front();
 }
 
 void HistoryList::LoadPreviousHistoryChunk() {
-  const std::string firstKey = HistoryKeyOf(entries_.front());
+  const std::string firstKey = WholeKeyOf(entries_.front());
   HistoryEntries chunk;
   for (const EstimateHistoryRecord& entry : file_.Walk(entries_.front().classificationCode)) {
-    if (HistoryKeyOf(entry) >= firstKey) break;
+    if (WholeKeyOf(entry) >= firstKey) break;
     if (chunk.size() == CHUNK_SIZE) chunk.pop_front();
     chunk.push_back(entry);
   }

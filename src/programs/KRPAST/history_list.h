@@ -16,8 +16,6 @@ inline constexpr int HISTORY_WINDOW_SIZE = 80;
 using HistoryFile = DataFile<EstimateHistoryRecord>;
 using HistoryEntries = std::deque<EstimateHistoryRecord>;
 
-std::string HistoryKeyOf(const EstimateHistoryRecord& record);
-
 class HistoryList {
  public:
   explicit HistoryList(HistoryFile& file) : file_(file) {}

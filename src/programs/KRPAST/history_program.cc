@@ -93,7 +93,7 @@ Status HistoryProgram::InsertRecord() {
 void HistoryProgram::ShowAddList() {
   HistoryEntries stored;
   for (const EstimateHistoryRecord& added : addList_) {
-    if (const auto record = history_.Find(HistoryKeyOf(added))) stored.push_back(*record);
+    if (const auto record = history_.Find(WholeKeyOf(added))) stored.push_back(*record);
   }
   window_.DrawAddList(stored);
 }

@@ -20,14 +20,6 @@ std::string HistoryLine(const EstimateHistoryRecord& entry) {
                       entry.billingYear, entry.classificationCode);
 }
 
-// The characters stay, and none blinks. Requires cells that lie on one row of the screen.
-void RecolourCells(Screen& screen, Place first, int count, Colours colours) {
-  colours.foreground &= ~BLINKING;
-  for (int column = first.column; column < first.column + count; ++column) {
-    screen.At(first.row, column).attribute = colours.Attribute();
-  }
-}
-
 // With Num Lock on, the keypad gives digits.
 Key KeypadKey(Key key) {
   switch (CharacterOf(key)) {
@@ -54,30 +46,35 @@ void HistoryWindow::DrawAddList(const HistoryEntries& added) { DrawLines(NORMAL_
 
 void HistoryWindow::DrawHistoryWindow(const WindowGeometry& geometry) {
   DrawLines(geometry, list_.Entries(), list_.Cursor() - (geometry.cursorRow - geometry.firstRow));
-  RecolourCells(display_.Cells(), {geometry.cursorRow, LINE_COLUMN}, LINE_WIDTH,
-                display_.GetPalette().highlightColours);
+  PaintHistoryCursor(geometry, display_.GetPalette().highlightColours);
+}
+
+void HistoryWindow::PaintHistoryCursor(const WindowGeometry& geometry, Colours colours) {
+  RecolourCells(display_, {geometry.cursorRow, LINE_COLUMN}, LINE_WIDTH, colours);
 }
 
 void HistoryWindow::DrawLines(const WindowGeometry& geometry, const HistoryEntries& entries,
                               int firstEntry) {
-  display_.SetNormalColours();
   for (int line = 0; line < geometry.lines; ++line) {
-    const int entry = firstEntry + line;
-    const bool listed = entry >= 0 && entry < std::ssize(entries);
-    display_.PrintAt(geometry.firstRow + line, LINE_COLUMN,
-                     listed ? HistoryLine(entries[entry]) : Blanks(LINE_WIDTH));
+    DrawHistoryLine(geometry.firstRow + line, entries, firstEntry + line);
   }
+}
+
+void HistoryWindow::DrawHistoryLine(int row, const HistoryEntries& entries, int entry) {
+  const bool listed = entry >= 0 && entry < std::ssize(entries);
+  display_.SetNormalColours();
+  display_.PrintAt(row, LINE_COLUMN, listed ? HistoryLine(entries[entry]) : Blanks(LINE_WIDTH));
 }
 
 bool HistoryWindow::ScrollWith(Key key) {
   switch (const Key move = KeypadKey(key)) {
     case Key::UP:
     case Key::PAGE_UP:
-      MoveHistoryCursor(false);
+      MoveHistoryCursor(NORMAL_WINDOW, false);
       return true;
     case Key::DOWN:
     case Key::PAGE_DOWN:
-      MoveHistoryCursor(true);
+      MoveHistoryCursor(NORMAL_WINDOW, true);
       return true;
     case Key::HOME:
     case Key::END:
@@ -88,8 +85,25 @@ bool HistoryWindow::ScrollWith(Key key) {
   }
 }
 
-void HistoryWindow::MoveHistoryCursor(bool forward) {
-  if (!(forward ? list_.MoveForward() : list_.MoveBack())) display_.Sound(TONE_600);
+void HistoryWindow::MoveHistoryCursor(const WindowGeometry& geometry, bool forward) {
+  const bool withinLoaded = forward ? list_.Cursor() < list_.Count() - 1 : list_.Cursor() > 0;
+  if (!(forward ? list_.MoveForward() : list_.MoveBack())) {
+    display_.Sound(TONE_600);
+  } else if (withinLoaded) {
+    ScrollLines(geometry, forward);
+  } else {
+    DrawHistoryWindow(geometry);
+  }
+}
+
+void HistoryWindow::ScrollLines(const WindowGeometry& geometry, bool forward) {
+  const Palette& palette = display_.GetPalette();
+  const Box lines{geometry.firstRow, LINE_COLUMN, LINE_WIDTH, geometry.lines};
+  PaintHistoryCursor(geometry, palette.normalColours);
+  ScrollWindow(display_, lines, forward ? Scroll::UP : Scroll::DOWN, palette.normalColours);
+  const int newRow = forward ? lines.Bottom() : lines.top;
+  DrawHistoryLine(newRow, list_.Entries(), list_.Cursor() + newRow - geometry.cursorRow);
+  PaintHistoryCursor(geometry, palette.highlightColours);
 }
 
 void HistoryWindow::PageHistoryCursor(Key key) {
@@ -103,15 +117,16 @@ void HistoryWindow::PageHistoryCursor(Key key) {
 bool HistoryWindow::RunFullHistoryWindow() {
   const ScreenKeeper keeper(display_);
   DrawFullFrame();
+  DrawHistoryWindow(FULL_WINDOW);
   for (;;) {
-    DrawHistoryWindow(FULL_WINDOW);
     ShowHeaderLine();
     const Key key = display_.WaitAnyKey();
     if (key == Key::ESC || key == Key::ENTER || key == Key::F2) return key == Key::F2;
     if (key == Key::UP || key == Key::DOWN) {
-      MoveHistoryCursor(key == Key::DOWN);
+      MoveHistoryCursor(FULL_WINDOW, key == Key::DOWN);
     } else {
       PageHistoryCursor(key);
+      DrawHistoryWindow(FULL_WINDOW);
     }
   }
 }

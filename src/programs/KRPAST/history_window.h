@@ -36,7 +36,10 @@ class HistoryWindow {
 
  private:
   void DrawLines(const WindowGeometry& geometry, const HistoryEntries& entries, int firstEntry);
-  void MoveHistoryCursor(bool forward);
+  void DrawHistoryLine(int row, const HistoryEntries& entries, int entry);
+  void PaintHistoryCursor(const WindowGeometry& geometry, Colours colours);
+  void MoveHistoryCursor(const WindowGeometry& geometry, bool forward);
+  void ScrollLines(const WindowGeometry& geometry, bool forward);
   void PageHistoryCursor(Key key);
   void DrawFullFrame();
   void ShowHeaderLine();

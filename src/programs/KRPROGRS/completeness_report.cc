@@ -66,7 +66,7 @@ void CompletenessReport::ParseReportOptions() {
 }
 
 void CompletenessReport::OpenAllFiles() {
-  const ProductionControlRecord control = files_.AccessProductionControlFile().LookUp("");
+  const ProductionControlRecord control = files_.AccessProductionControlFile().Only();
   agencyTime_ = {control.categoryLimit1, control.categoryLimit2};
   markupCategory_ = control.categoryLimit8;
   taxTable_ = LoadTaxTable(files_.AccessTaxTableFile());

@@ -5,21 +5,14 @@
 namespace estimating::krprogrs {
 namespace {
 
-constexpr char COST_TIME = '1';
-constexpr char COST_TYPE_2 = '2';
-constexpr char COST_PURCHASE = '3';
-constexpr char COST_TYPE_6 = '6';
-
 constexpr char STATUS_BILLED = 'B';
 constexpr char STATUS_DISREGARDED = 'D';
 
 constexpr std::string_view SPARE_MARKUP_CATEGORY = "998";
 
-char TypeOf(const JobCostRecord& cost) { return cost.costType.View().front(); }
-
 // The status means nothing in a cost of type 6.
 bool HasStatus(const JobCostRecord& cost, char status) {
-  return cost.costStatus.View().front() == status && TypeOf(cost) != COST_TYPE_6;
+  return cost.costStatus.View().front() == status && cost.Type() != COST_TYPE_6;
 }
 
 // What the overlays of the cost types have in common.
@@ -37,7 +30,7 @@ std::string CostDate(const Overlay& cost) {
 
 // All zero for a type that is of no concern here.
 CostFigures FiguresOf(const JobCostRecord& cost) {
-  switch (TypeOf(cost)) {
+  switch (cost.Type()) {
     case COST_TIME: {
       const TimeCost time = cost.Time();
       return {.date = CostDate(time),
@@ -108,7 +101,7 @@ Decimal SumBilledMarkups(JobCosts costs) {
 
 Text<3> MarkupTargetCategory(JobCosts costs, std::string_view markupCategory) {
   const JobCosts own = CostsOfCategory(costs, markupCategory);
-  const bool taken = !own.empty() && TypeOf(own.front()) == COST_PURCHASE;
+  const bool taken = !own.empty() && own.front().Type() == COST_PURCHASE;
   return taken ? SPARE_MARKUP_CATEGORY : markupCategory;
 }
 

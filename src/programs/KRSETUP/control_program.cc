@@ -23,7 +23,7 @@ AbortFlag ControlProgram::SetUpProgram() {
 }
 
 AbortFlag ControlProgram::OpenAllFiles() {
-  limits_ = files_.AccessProductionControlFile().First().value_or(ProductionControlRecord());
+  limits_ = files_.AccessProductionControlFile().Only();
   return ABORT_NONE;
 }
 

@@ -1,5 +1,7 @@
 #include "programs/KRSUPPLY/form.h"
 
+#include "entry/field_kinds.h"
+
 namespace estimating::krsupply {
 namespace {
 
@@ -38,46 +40,19 @@ std::vector<std::string> ScreenLines() {
 
 Fields HeadingFields(VendorEstimateRecord& record) {
   return {
-      {.boundTo = record.clientCode,
-       .fieldRow = 4,
-       .fieldColumn = 16,
-       .required = true,
-       .upperCase = true,
-       .zeroFill = true,
-       .rightJustify = true},
-      {.boundTo = record.estimateNumber,
-       .fieldType = FIELD_NUMBER,
-       .fieldRow = 5,
-       .fieldColumn = 16,
-       .required = true,
-       .zeroFill = true,
-       .rightJustify = true,
-       .lowLimit = "1",
-       .highLimit = "9999"},
-      {.boundTo = record.billingCategory,
-       .fieldType = FIELD_NUMBER,
-       .fieldRow = 6,
-       .fieldColumn = 16,
-       .required = true,
-       .zeroFill = true,
-       .rightJustify = true},
-      {.boundTo = record.description, .fieldRow = 7, .fieldColumn = 16},
-      {.boundTo = record.markupEnteredAmount,
-       .fieldRow = 8,
-       .fieldColumn = 30,
-       .required = true,
-       .upperCase = true,
-       .defaultValue = "Y",
-       .allowedValues = "YN"},
+      Required(ZeroFilledCode(record.clientCode, 4, 16)),
+      Required(Digits(record.estimateNumber, 5, 16, "1", "9999")),
+      Required(Digits(record.billingCategory, 6, 16)),
+      FreeText(record.description, 7, 16),
+      Choice(record.markupEnteredAmount, 8, 30, "YN"),
   };
 }
 
 void AddVendorFields(Fields& fields, VendorEstimateRecord& record) {
   int row = FIRST_VENDOR_ROW;
   for (VendorQuote& quote : record.vendors) {
-    fields.push_back(
-        {.boundTo = quote.vendorCode, .fieldRow = row, .fieldColumn = 6, .upperCase = true});
-    fields.push_back({.boundTo = quote.vendorName, .fieldRow = row, .fieldColumn = 12});
+    fields.push_back(Code(quote.vendorCode, row, 6));
+    fields.push_back(FreeText(quote.vendorName, row, 12));
     ++row;
   }
 }
@@ -98,12 +73,7 @@ void AddAmountFields(Fields& fields, VendorEstimateRecord& record) {
   int row = FIRST_AMOUNT_ROW;
   for (VendorQuote& quote : record.vendors) {
     for (int quantity = 0; quantity < QUANTITY_COUNT; ++quantity) {
-      fields.push_back({.boundTo = quote.amounts[quantity],
-                        .fieldType = FIELD_NUMBER,
-                        .fieldRow = row,
-                        .fieldColumn = AMOUNT_COLUMNS[quantity],
-                        .decimalsOrHidden = 2,
-                        .rightJustify = true});
+      fields.push_back(Figure(quote.amounts[quantity], row, AMOUNT_COLUMNS[quantity]));
     }
     ++row;
   }

@@ -6,13 +6,11 @@ namespace estimating::krsupply {
 namespace {
 
 // A file that is switched off objects to nothing.
-template <class Record, int WIDTH>
-KeyLookup LookUpName(DataFile<Record>& file, std::string_view key, Text<WIDTH> Record::*name) {
+template <class Record>
+KeyLookup LookUpName(DataFile<Record>& file, std::string_view key) {
   if (!file.InUse()) return {};
-  if (const std::optional<Record> record = file.Find(key)) {
-    return {KeyStatus::FOUND, std::string((*record).*name)};
-  }
-  return {KeyStatus::MISSING, std::string(file.LookUp(key).*name)};
+  const auto [name, found] = file.NameOf(key);
+  return {found ? KeyStatus::FOUND : KeyStatus::MISSING, name};
 }
 
 std::optional<KeyLookup> CheckBillingLineForVendor(DataFile<BillingEstimateLineRecord>& lines,
@@ -33,14 +31,12 @@ std::optional<KeyLookup> CheckBillingLineForVendor(DataFile<BillingEstimateLineR
 
 KeyLookup LookUpKeyField(DataFiles& files, const VendorEstimateRecord& record, int field) {
   if (field == CLIENT) {
-    return LookUpName(files.AccessClientFile(), record.clientCode, &ClientRecord::clientName);
+    return LookUpName(files.AccessClientFile(), record.clientCode);
   }
   if (field == ESTIMATE) {
-    return LookUpName(files.AccessEstimateMasterFile(), KeyOf(record),
-                      &EstimateMasterRecord::jobDescription);
+    return LookUpName(files.AccessEstimateMasterFile(), KeyOf(record));
   }
-  KeyLookup category = LookUpName(files.AccessBillingCategoryFile(), record.billingCategory,
-                                  &BillingCategoryRecord::categoryName);
+  KeyLookup category = LookUpName(files.AccessBillingCategoryFile(), record.billingCategory);
   if (category.status != KeyStatus::FOUND) return category;
   return CheckBillingLineForVendor(files.AccessBillingEstimateLineFile(), record)
       .value_or(category);

@@ -6,14 +6,13 @@
 namespace estimating::krsupply {
 namespace {
 
-constexpr std::string_view PURCHASE_KIND = "3";
 constexpr Box GROSS_BOX{.top = 9, .left = 52, .width = 28, .height = 6};
 
 }  // namespace
 
 Decimal LookUpMarkupRate(DataFiles& files, const EstimateMasterRecord& estimate,
                          const BillingCategoryRecord& category) {
-  if (category.categoryKind != PURCHASE_KIND) return estimate.markupPercent.Value();
+  if (category.categoryKind != KIND_WITH_MARKUP) return estimate.markupPercent.Value();
   const auto agreed = LookUpAgreedMarkup(files, estimate, category.categoryCode);
   if (agreed && !IsBlank(*agreed)) return agreed->Value();
   const Decimal own = category.Markup().categoryMarkupRate.Value();

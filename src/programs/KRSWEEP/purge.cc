@@ -126,7 +126,7 @@ std::vector<std::string> Purge::ExtraHistoryKeys(const std::string& groupKey) {
   DataFile<EstimateHistoryRecord>& history = files_.AccessEstimateHistoryFile();
   std::vector<std::string> keys;
   for (const EstimateHistoryRecord& record : history.Walk(groupKey)) {
-    keys.push_back(history.Description().layout.keys[0].KeyIn(RecordText(record)));
+    keys.push_back(WholeKeyOf(record));
     if (keys.size() == MAX_HISTORY_GROUP) break;
   }
   keys.resize(std::max<ptrdiff_t>(std::ssize(keys) - weightFactor_ - SPARE_HISTORY_RECORDS, 0));

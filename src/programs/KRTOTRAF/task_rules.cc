@@ -3,7 +3,6 @@
 namespace estimating::krtotraf {
 namespace {
 
-constexpr std::string_view NO_TASK_EMPLOYEE = "00";
 constexpr int MAX_TASK_HOURS = 9999;
 constexpr int MAX_TASK_AMOUNT = 999999;
 

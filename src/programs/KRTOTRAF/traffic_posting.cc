@@ -53,10 +53,8 @@ void TrafficPosting::RunReportBody() {
 }
 
 void TrafficPosting::OpenAllFiles() {
-  if (const auto traffic = files_.AccessTraffickingControlFile().First()) {
-    defaultTaskStatus_ = traffic->defaultTaskStatus;
-  }
-  if (const auto control = files_.AccessEstimatingControlFile().First()) control_ = *control;
+  defaultTaskStatus_ = files_.AccessTraffickingControlFile().Only().defaultTaskStatus;
+  control_ = files_.AccessEstimatingControlFile().Only();
 }
 
 void TrafficPosting::SetUpReportHeadings() {

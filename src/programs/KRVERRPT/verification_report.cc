@@ -67,7 +67,7 @@ void VerificationReport::ParseReportOptions() {
 }
 
 void VerificationReport::OpenAllFiles() {
-  control_ = files_.AccessEstimatingControlFile().LookUp("");
+  control_ = files_.AccessEstimatingControlFile().Only();
   categories_.Load(NAME_CAPACITY);
   employees_.Load(NAME_CAPACITY);
   vendors_.Load(NAME_CAPACITY);

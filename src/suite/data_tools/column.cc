@@ -5,11 +5,10 @@
 
 #include "base/code_page.h"
 #include "base/fields.h"
+#include "records/traffic_records.h"
 
 namespace estimating::data_tools {
 namespace {
-
-constexpr std::string_view NO_TASK_EMPLOYEE = "00";
 
 [[noreturn]] void Refuse(const Column& column, std::string_view value, std::string_view why) {
   throw std::invalid_argument(Concat(column.name, " \"", ToUtf8(value), "\" ", why));
