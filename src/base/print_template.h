@@ -2,8 +2,7 @@
 // template's fields from left to right; everything outside the fields is printed as it stands.
 //
 //   \   \       a text field as wide as it is written; the text is cut or filled on the right
-//   #,###.##    a number field: rounded and right-aligned, with thousands separators if it has a
-//   ","
+//   #,###.##    a number field: rounded and right-aligned; a "," brings thousands separators
 //   $$###.##    the same, with a dollar sign right before the first digit
 //   ###.##-     the same, with the minus sign (or a blank) behind the number
 //

@@ -29,17 +29,11 @@ bool FieldInput::RunFieldInputLoop(std::string_view inputHint, int fieldCount) {
     if (accepted || IsBackward(cursorMove)) MoveToNextField(cursorMove);
     if (EnteringCriteria() && completedPressed_) break;
   }
-  form.KeepDuplicateValues();
+  form.KeepDuplicateValues(fieldCount_);
   return true;
 }
 
-void FieldInput::ShowInputHint() {
-  display_.SetNormalColours();
-  display_.ClearRow(HINT_ROW);
-  display_.SetStatusColours();
-  display_.ShowMessage(HINT_ROW, inputHint_);
-  display_.SetNormalColours();
-}
+void FieldInput::ShowInputHint() { display_.ShowHint(inputHint_); }
 
 void FieldInput::StopSkipping() {
   completedPressed_ = pageDownPressed_ = false;
@@ -105,8 +99,9 @@ FieldEntry FieldInput::GetFieldEntry(const FieldDefinition& field, std::string e
   StopSkipping();
   help_.ShowHelpLine(currentField_);
   FieldEntry entry = ReadFieldInput(field, std::move(entryText));
-  if (entry.exitCode == EXIT_DUPLICATE)
+  if (entry.exitCode == EXIT_DUPLICATE) {
     entry.entryText = ActiveForm().DuplicateValue(currentField_);
+  }
   return entry;
 }
 

@@ -95,8 +95,8 @@ void Form::TakeDefaults() {
   }
 }
 
-void Form::KeepDuplicateValues() {
-  for (int field = 1; field <= FieldCount(); ++field) duplicateValues_[field] = Value(field);
+void Form::KeepDuplicateValues(int lastField) {
+  for (int field = 1; field <= lastField; ++field) duplicateValues_[field] = Value(field);
 }
 
 }  // namespace estimating

@@ -71,7 +71,7 @@ class Form {
   // What F10 copies into a field: its value when the form was last gone through to the end.
   std::string_view DuplicateValue(int field) const { return duplicateValues_.at(field); }
   void SetDuplicateValue(int field, std::string_view text) { duplicateValues_.at(field) = text; }
-  void KeepDuplicateValues();
+  void KeepDuplicateValues(int lastField);
 
  private:
   void LoadPages();

@@ -42,12 +42,7 @@ bool RecordSearch::EnterSearchCriteria() {
 }
 
 SearchResult RecordSearch::RunSearch() {
-  display_.SetNormalColours();
-  display_.ClearRow(HINT_ROW);
-  display_.SetStatusColours();
-  display_.ShowMessage(HINT_ROW, SEARCHING_MESSAGE);
-  display_.SetNormalColours();
-
+  display_.ShowHint(SEARCHING_MESSAGE);
   for (;;) {
     const std::optional<Operation> step = NextSearchStep(display_, searchDirection_);
     if (!step) return SEARCH_STOPPED;

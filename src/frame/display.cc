@@ -47,6 +47,14 @@ void Display::ClearMessageLines() {
   SetMessageColours();
 }
 
+void Display::ShowHint(std::string_view hint) {
+  SetNormalColours();
+  ClearRow(HINT_ROW);
+  SetStatusColours();
+  ShowMessage(HINT_ROW, hint);
+  SetNormalColours();
+}
+
 void Display::ShowMessage(int row, std::string_view messageText) {
   ShowCenteredMessage(*this, row, messageText);
 }

@@ -33,6 +33,9 @@ class Display : public Console {
   // Blanks rows 24 and 25, and leaves the cursor on row 25 in the message colours.
   void ClearMessageLines();
 
+  // Puts `hint` alone on row 24, centred in the status colours. Leaves the normal colours set.
+  void ShowHint(std::string_view hint);
+
   // Centres `messageText` on `row` in the current colours.
   void ShowMessage(int row, std::string_view messageText);
   // The same for a text that tells of work about to be done: the operator sees it meanwhile.

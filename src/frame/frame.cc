@@ -43,6 +43,7 @@ void Frame::EnlargeHandleTable() {
 }
 
 void Frame::HandOver(const std::string& handOverTarget) {
+  if (handOverTarget.empty()) return;
   records_.Disconnect();
   machine_.HandOver(handOverTarget, EncodeSession(session_));
   handedOver_ = true;

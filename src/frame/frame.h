@@ -40,8 +40,8 @@ class Frame {
   // SetFileHandleCount with HANDLE_COUNT; raises ERR_HANDLE_TABLE when that fails.
   void EnlargeHandleTable();
 
-  // Starts `handOverTarget` with the session block, as the last thing the program does. Requires
-  // that no transaction or snapshot is open.
+  // Starts `handOverTarget` with the session block, as the last thing the program does; an empty
+  // name starts nothing. Requires that no transaction or snapshot is open.
   void HandOver(const std::string& handOverTarget);
   bool HandedOver() const { return handedOver_; }
 

@@ -50,7 +50,6 @@ class RecordFile {
   bool ReadFrom(std::string_view key, int keyNumber = 0);
   bool ReadFirst(int keyNumber = 0) { return Read(OP_READ_FIRST, keyNumber); }
   bool ReadNext(int keyNumber = 0) { return Read(OP_READ_NEXT, keyNumber); }
-  bool ReadPrevious(int keyNumber = 0) { return Read(OP_READ_PREVIOUS, keyNumber); }
   bool ReadPosition(const RecordPosition& place);
 
   // From now on, reads other than ReadEqual find only records whose key begins with `prefix`.

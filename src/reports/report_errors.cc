@@ -46,12 +46,12 @@ void ReportProgram::LeaveReportProgram() {
       CloseAllFiles();
       session_.nextProgram = savedCaller_;
       ChooseNextProgram();
-      HandOverTo(savedCaller_);
+      frame_.HandOver(savedCaller_);
       break;
     case 2:
       output_.Abandon();
       CloseAllFiles();
-      HandOverTo(std::string(shell_.secondErrorMenu));
+      frame_.HandOver(std::string(shell_.secondErrorMenu));
       break;
     default:
       display_.ClearAndShowMessage(CANNOT_RECOVER_TEXT);

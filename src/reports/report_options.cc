@@ -3,8 +3,6 @@
 namespace estimating {
 namespace {
 
-constexpr int CLIENT_WIDTH = 4;
-constexpr int NUMBER_WIDTH = ESTIMATE_KEY_WIDTH - CLIENT_WIDTH;
 constexpr int RANGE_WIDTH = 2 * ESTIMATE_KEY_WIDTH;
 
 }  // namespace

@@ -11,7 +11,9 @@ namespace estimating {
 inline constexpr char DESTINATION_SCREEN = 'S';
 
 // A client code with an estimate or job number, and a classification code.
-inline constexpr int ESTIMATE_KEY_WIDTH = 8;
+inline constexpr int CLIENT_WIDTH = 4;
+inline constexpr int NUMBER_WIDTH = 4;
+inline constexpr int ESTIMATE_KEY_WIDTH = CLIENT_WIDTH + NUMBER_WIDTH;
 inline constexpr int CLASSIFICATION_KEY_WIDTH = 6;
 
 // The keys from `from` to `to`, both included. The two are equally wide.

@@ -36,7 +36,7 @@ void ReportProgram::ReportProgramMain() {
   CloseAllFiles();
   const std::string handOverTarget = ChooseNextProgram();
   BeforeHandOver();
-  HandOverTo(handOverTarget);
+  frame_.HandOver(handOverTarget);
 }
 
 void ReportProgram::RunReportBody() {
@@ -130,10 +130,6 @@ std::string ReportProgram::GoOnTo(std::string_view program) {
 void ReportProgram::ClearReportOptions() {
   session_.reportOptions.clear();
   session_.secondOptions.clear();
-}
-
-void ReportProgram::HandOverTo(const std::string& handOverTarget) {
-  if (!handOverTarget.empty()) frame_.HandOver(handOverTarget);
 }
 
 }  // namespace estimating

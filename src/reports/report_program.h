@@ -107,7 +107,6 @@ class ReportProgram : public Program {
   void TakeFreeFileNumber();
   void BuildHeadings();
   void CloseAllFiles();
-  void HandOverTo(const std::string& handOverTarget);
 
   void ShowSuspendHint();
   void PollSuspendKeys();

@@ -71,6 +71,25 @@ TEST_F(Hooks, ComeInTheirOrder) {
   EXPECT_EQ(after("<F3>y<Esc>"), "-60 delete write delete -60 exit ");
 }
 
+TEST_F(Hooks, ASearchOnTheLeadingFieldsLeavesWhatF10CopiesIntoTheOthers) {
+  class ByClassAlone : public CardsProgram {
+   public:
+    using CardsProgram::CardsProgram;
+
+   private:
+    AbortFlag BeforeSearchEntry() override {
+      search_.searchFieldCount = CLASS;
+      return ABORT_NONE;
+    }
+  };
+  station.Run<ByClassAlone>("<F1>broch<Enter>7<F9><Esc><F4>br<Enter>");
+  EXPECT_EQ(station.Row(3), "Class    BROCH");
+
+  station.Type("<Esc><F1><F10><F10>");
+  EXPECT_EQ(station.Row(3), "Class    BR");
+  EXPECT_EQ(station.Row(4), "Category 007");
+}
+
 TEST_F(Hooks, ARefusedFieldThatTakesNoInputAbandonsTheForm) {
   class Obstinate : public CardsProgram {
    public:

@@ -25,8 +25,9 @@ void CategorySlots::OpenPage(int page) {
 
 AbortFlag CategorySlots::CheckSlot(int field) {
   if (field == movedSlot_) movedSlot_ = 0;
-  if (const AbortFlag refusal = CheckDuplicateCategory(field); refusal != ABORT_NONE)
+  if (const AbortFlag refusal = CheckDuplicateCategory(field); refusal != ABORT_NONE) {
     return refusal;
+  }
   if (!ShowCategoryName(field)) return ABORT_REJECT;
 
   const int page = PageOf(field);

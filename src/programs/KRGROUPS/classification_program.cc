@@ -44,19 +44,10 @@ AbortFlag ClassificationProgram::OpenAllFiles() {
   return ABORT_NONE;
 }
 
-AbortFlag ClassificationProgram::AfterFieldInAdd(const AcceptedField& accepted) {
-  return CheckClassificationField(accepted.currentField);
-}
-
-AbortFlag ClassificationProgram::AfterFieldInChange(const AcceptedField& accepted) {
-  // BeforeChange may have closed them.
-  if (accepted.currentField == FIRST_SLOT) form_.RestoreFieldTypes(CODE, DESCRIPTION);
-  return CheckClassificationField(accepted.currentField);
-}
-
 AbortFlag ClassificationProgram::CheckClassificationField(int field) {
   if (IsSlotField(field)) return slots_.CheckSlot(field);
   if (field == CODE) {
+    form_.RestoreFieldTypes(CODE, CODE);  // BeforeChange may have had it passed over
     CopyCodeToLaterPages();
     slots_.StartPass();
   }
@@ -104,8 +95,8 @@ int ClassificationProgram::FindFirstUsedPage() const {
 
 AbortFlag ClassificationProgram::BeforeChange() {
   form_.RestoreFieldTypes();
-  // What such a record lacks is categories, so input begins with them.
-  if (record_.Categories().empty()) form_.SetFieldTypes(CODE, DESCRIPTION, FIELD_DISPLAY_ONLY);
+  // Such a record is opened to be filled in, so input begins after its code.
+  if (record_.Categories().empty()) form_[CODE].fieldType = FIELD_DISPLAY_ONLY;
   codeBeforeChange_ = record_.classificationCode;
   return ABORT_NONE;
 }

@@ -21,8 +21,12 @@ class ClassificationProgram final : public EntryProgram {
 
   // Events are off, so this is called for a new record only.
   void HandleShellEvent(ShellEvent&) override { form_.RestoreFieldTypes(); }
-  AbortFlag AfterFieldInAdd(const AcceptedField& accepted) override;
-  AbortFlag AfterFieldInChange(const AcceptedField& accepted) override;
+  AbortFlag AfterFieldInAdd(const AcceptedField& accepted) override {
+    return CheckClassificationField(accepted.currentField);
+  }
+  AbortFlag AfterFieldInChange(const AcceptedField& accepted) override {
+    return CheckClassificationField(accepted.currentField);
+  }
   AbortFlag BeforeSearchEntry() override;
   AbortFlag CheckSearchMatch() override;
   AbortFlag BeforeChange() override;

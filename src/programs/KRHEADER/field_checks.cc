@@ -10,6 +10,12 @@ constexpr int KEY_BY_JOB = 1;
 
 }  // namespace
 
+std::optional<EstimateMasterRecord> FindEstimateOfJob(DataFiles& files,
+                                                      const EstimateMasterRecord& estimate) {
+  if (IsBlank(estimate.jobNumber)) return std::nullopt;
+  return files.AccessEstimateMasterFile().Find(JobKeyOf(estimate), KEY_BY_JOB);
+}
+
 AbortFlag FieldChecks::AfterFieldInAdd(const AcceptedField& accepted) {
   const int field = accepted.currentField;
   if (field == CLIENT && accepted.changed) defaults_.ClearNumbers();
@@ -59,10 +65,9 @@ AbortFlag FieldChecks::CheckEstimateMasterField(const AcceptedField& accepted) {
   }
 }
 
-// A job has one estimate. A job number that is locked is the estimate's own.
+// A job number that is locked is the estimate's own.
 AbortFlag FieldChecks::DetectDuplicateEstimate() {
-  if (IsBlank(estimate_.jobNumber) || !TakesInput(view_.ActiveForm()[JOB].fieldType) ||
-      !files_.AccessEstimateMasterFile().Find(JobKeyOf(estimate_), KEY_BY_JOB)) {
+  if (!TakesInput(view_.ActiveForm()[JOB].fieldType) || !FindEstimateOfJob(files_, estimate_)) {
     return ABORT_NONE;
   }
   display_.Sound(TONE_1300);

@@ -2,12 +2,18 @@
 // the fields it opens or closes.
 #pragma once
 
+#include <optional>
+
 #include "entry/form_view.h"
 #include "programs/KRHEADER/campaigns.h"
 #include "programs/KRHEADER/estimate_defaults.h"
 #include "programs/KRHEADER/field_lookups.h"
 
 namespace estimating::krheader {
+
+// The estimate on file for the job of `estimate`, which may be that one itself. A job has one.
+std::optional<EstimateMasterRecord> FindEstimateOfJob(DataFiles& files,
+                                                      const EstimateMasterRecord& estimate);
 
 class FieldChecks {
  public:

@@ -98,7 +98,10 @@ Status OpenEstimatesProgram::SaveEstimate(Operation write) {
   const bool jobIsNew = write == OP_INSERT || IsBlank(asRead.jobNumber);
 
   Transaction transaction(files_.Manager());
-  const Status status = estimates_.Perform(write);
+  // All stations are offered the same next job, and one may have taken it since the field's check.
+  const auto holder = jobIsNew ? FindEstimateOfJob(files_, estimate_) : std::nullopt;
+  const bool jobTaken = holder && KeyOf(*holder) != KeyOf(estimate_);
+  const Status status = jobTaken ? STATUS_DUPLICATE_KEY : estimates_.Perform(write);
   if (status != STATUS_OK && status != STATUS_DUPLICATE_KEY) return status;
 
   // An estimate that only needs another number keeps its campaign and its claim on the job's.

@@ -58,7 +58,7 @@ bool FieldChecks::ApplyHoursRule(std::string_view category) {
 }
 
 int FieldChecks::CountHistoryGroup() {
-  const std::string group = Concat(record_.classificationCode, record_.billingCategory);
+  const std::string group = GroupKeyOf(record_);
   int count = 0;
   for ([[maybe_unused]] const auto& entry : files_.AccessEstimateHistoryFile().Walk(group)) ++count;
   return count;
@@ -75,7 +75,7 @@ bool FieldChecks::CheckClient() {
 // The history outlives the jobs it came from, so an unknown one is only pointed out.
 void FieldChecks::CheckJob() {
   DataFile<JobRecord>& jobs = files_.AccessJobFile();
-  if (!jobs.ReadEqual(Concat(record_.clientCode, record_.jobNumber))) display_.Beep();
+  if (!jobs.ReadEqual(JobKeyOf(record_))) display_.Beep();
   ShowNote(NOTE_ROW, RIGHT_NOTE_COLUMN,
            Concat("Job ", record_.jobNumber, "  ", Left(jobs->jobTitleLine1, 28)));
 }

@@ -28,8 +28,7 @@ std::string HistoryNames::ClientName(const EstimateHistoryRecord& record) {
 }
 
 std::string HistoryNames::JobTitle(const EstimateHistoryRecord& record) {
-  return LeftAligned(closedJobs_.LookUp(Concat(record.clientCode, record.jobNumber)).jobTitleLine1,
-                     NAME_WIDTH);
+  return LeftAligned(closedJobs_.LookUp(JobKeyOf(record)).jobTitleLine1, NAME_WIDTH);
 }
 
 }  // namespace estimating::krpast

@@ -1,5 +1,7 @@
 #include "programs/KRPROGRS/completeness_report.h"
 
+#include "reports/report_file.h"
+
 namespace estimating::krprogrs {
 namespace {
 
@@ -180,7 +182,7 @@ void CompletenessReport::FinishReport() {
   if (!anyLinePrinted_ && !ToScreen()) return;
   PrintTerminatedLine();
   if (ToScreen()) {
-    output_.PrintLine("$$END");
+    output_.PrintLine(REPORT_END_MARKER);
   } else {
     PrintClosingStrings();
   }

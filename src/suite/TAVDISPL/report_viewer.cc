@@ -15,8 +15,7 @@ void ReportViewer::RunMainLine() {
   } else {
     display_.ShowMessageAndWait("There is no report to display.  Press <Esc> to go on.");
   }
-  // A menu that starts the viewer leaves the viewer's own name there.
-  GoOnTo(session_.nextProgram == "TAVDISPL" ? session_.callingProgram : session_.nextProgram);
+  frame_.HandOver(session_.nextProgram);
 }
 
 void ReportViewer::Browse() {
@@ -30,10 +29,6 @@ void ReportViewer::Browse() {
     if (key == Key::ESC) return;
     if (!window.Move(key)) display_.Beep();
   }
-}
-
-void ReportViewer::GoOnTo(const std::string& program) {
-  if (!program.empty()) frame_.HandOver(program);
 }
 
 }  // namespace estimating::tavdispl

@@ -11,10 +11,9 @@ class ReportViewer final : public Program {
 
  private:
   void RunMainLine() override;
-  void LeaveAfterError() override { GoOnTo(session_.callingProgram); }
+  void LeaveAfterError() override { frame_.HandOver(session_.callingProgram); }
 
   void Browse();
-  void GoOnTo(const std::string& program);
 };
 
 }  // namespace estimating::tavdispl

@@ -19,8 +19,7 @@ OptionInput::OptionInput(Display& display, const OptionSheet& sheet, const HelpF
 
 bool OptionInput::Run() {
   display_.ClearMessageLines();
-  display_.SetStatusColours();
-  display_.ShowMessage(HINT_ROW, "<F9>=Start   <Esc>=Menu   <?>=Help");
+  display_.ShowHint("<F9>=Start   <Esc>=Menu   <?>=Help");
   if (sheet_.FieldCount() == 0) return AwaitStart();
 
   for (;;) {

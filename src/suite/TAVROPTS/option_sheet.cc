@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "runtime/field_order.h"
-#include "suite/TAVROPTS/ranges.h"
 
 namespace estimating::tavropts {
 namespace {

@@ -61,7 +61,7 @@ void OptionsProgram::GoOnTo(const std::string& program) {
   session_.handOverMessage.clear();
   session_.secondOptions.clear();
   session_.nextProgram.clear();
-  if (!program.empty()) frame_.HandOver(program);
+  frame_.HandOver(program);
 }
 
 }  // namespace estimating::tavropts

@@ -9,9 +9,6 @@
 
 namespace estimating::tavropts {
 
-inline constexpr int CLIENT_WIDTH = 4;
-inline constexpr int NUMBER_WIDTH = ESTIMATE_KEY_WIDTH - CLIENT_WIDTH;
-
 struct Refusal {
   int position = 0;  // of the field to put right
   std::string_view message;

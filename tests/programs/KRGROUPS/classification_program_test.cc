@@ -163,11 +163,11 @@ TEST_F(Classifications, ARecordWithAnEmptyFirstPageIsShownFromItsSecond) {
   EXPECT_EQ(SlotsOf("A"), (Slots{{1, "110"}, {21, "300"}}));
 }
 
-TEST_F(Classifications, ChangingARecordWithoutCategoriesBeginsAtTheFirstSlot) {
+TEST_F(Classifications, ChangingARecordWithoutCategoriesBeginsAfterItsCode) {
   Add("A", {});
   Start("<F4><F9><F2>");
-  EXPECT_EQ(station.Cursor(), (Place{9, 2}));
-  station.Type("<Up><Up>B<F9>");
+  EXPECT_EQ(station.Cursor(), (Place{4, 37}));
+  station.Type("<Up>B<F9>");
   EXPECT_THAT(Codes(), ElementsAre("B"));
 }
 

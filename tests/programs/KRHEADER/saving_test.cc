@@ -116,6 +116,28 @@ TEST_F(OpenEstimates, ADuplicateNumberKeepsOnlyItsClaimOnTheJobNumber) {
   EXPECT_EQ(station.HandedOverTo(), "KRMENU");
 }
 
+TEST_F(OpenEstimates, AJobThatAnotherStationHasTakenMeanwhileGetsNoSecondEstimate) {
+  Run(Concat("<F1>", Keys()));
+  station.Add(
+      EstimateMasterRecord{.clientCode = "0001", .jobNumber = "0042", .estimateNumber = "0090"});
+  station.Type(FINISH);
+  EXPECT_THAT(station.Row(25), HasSubstr("Record already exists."));
+  station.Type("<Esc><F9>");
+  EXPECT_THAT(station.Row(24), HasSubstr("Estimate for this Client-Job exists."));
+  station.Type("<Esc> <F9>");
+  EXPECT_EQ(Estimate().jobDescription, "Leaflet");
+
+  // The same for a proposal that is being given its job.
+  Change();
+  station.Type("<Enter>");
+  station.Add(
+      EstimateMasterRecord{.clientCode = "0001", .jobNumber = "0043", .estimateNumber = "0091"});
+  station.Type("<F9>");
+  EXPECT_THAT(station.Row(25), HasSubstr("Record already exists."));
+  EXPECT_EQ(Estimate().jobNumber, "");
+  EXPECT_THAT(station.All<JobRecord>(), IsEmpty());
+}
+
 TEST_F(OpenEstimates, ALineThatCannotBeWrittenUndoesTheWholeSave) {
   station.Replace(EstimateAverageRecord{"BROCH", "300", "", "99999999999"});
   Run(Concat("<F1>", Keys(), "new<Enter>New line<Enter><Enter>Leaflet<F9>"));
