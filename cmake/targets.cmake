@@ -11,6 +11,9 @@ target_precompile_headers(standard_headers PRIVATE
   <algorithm> <array> <chrono> <filesystem> <functional> <map> <memory> <optional> <span>
   <stdexcept> <string> <string_view> <variant> <vector>)
 
+# All that a user needs, without the tests.
+add_custom_target(programs)
+
 # A library of every source in FOLDER but main.cc, standing on the libraries that follow.
 function(add_folder_library name folder)
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cc)
@@ -42,6 +45,7 @@ function(add_program folder destination)
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${destination})
   install(TARGETS ${name} DESTINATION ${destination})
+  add_dependencies(programs ${name})
   set_property(GLOBAL APPEND PROPERTY ESTIMATING_PROGRAMS ${name})
 
   add_shared_files(${folder}/*.HLP ${HELP_FOLDER})

@@ -22,11 +22,14 @@ install_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 </dev/null
 }
 
-# Configures the build folder $1 with the options that follow, and builds it. All it says goes to
-# standard error, so that the output of a command that runs afterwards can be piped.
+# Configures the build folder $1 with the options that follow.
+configure() {
+  cmake -S "$root" -G Ninja --log-level=WARNING -B "$@" >/dev/null
+}
+
+# Builds the target $2 in the folder $1, and says nothing when there is nothing to do. All it says
+# goes to standard error, so that the output of a command that runs afterwards can be piped.
 build() {
-  local folder=$1
-  shift
-  cmake -S "$root" -B "$folder" -G Ninja --log-level=WARNING "$@" >/dev/null
-  cmake --build "$folder" >&2
+  cmake --build "$1" --target "$2" |
+    sed -u -e '/Re-checking globbed directories/d' -e '/no work to do/d' >&2
 }

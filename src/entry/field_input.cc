@@ -99,8 +99,9 @@ FieldEntry FieldInput::GetFieldEntry(const FieldDefinition& field, std::string e
   StopSkipping();
   help_.ShowHelpLine(currentField_);
   FieldEntry entry = ReadFieldInput(field, std::move(entryText));
-  if (entry.exitCode == EXIT_DUPLICATE)
+  if (entry.exitCode == EXIT_DUPLICATE) {
     entry.entryText = ActiveForm().DuplicateValue(currentField_);
+  }
   return entry;
 }
 

@@ -35,8 +35,10 @@ int Drain(int descriptor, std::string& bytes, std::chrono::milliseconds patience
 
 void SurviveFailedWrites() {
   std::signal(SIGPIPE, SIG_IGN);
-  std::signal(SIGXFSZ, SIG_IGN);
+  SurviveFileSizeLimit();
 }
+
+void SurviveFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 std::string WithCause(const std::string& what, int errorNumber) {
   return what + " (" + std::generic_category().message(errorNumber) + ").";

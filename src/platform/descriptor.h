@@ -35,6 +35,10 @@ int Drain(int descriptor, std::string& bytes,
 // instead of killing the process.
 void SurviveFailedWrites();
 
+// The same for the limit alone. A command whose reader has gone, such as `head`, still ends
+// quietly.
+void SurviveFileSizeLimit();
+
 // "`what` (No such file or directory)."
 std::string WithCause(const std::string& what, int errorNumber);
 

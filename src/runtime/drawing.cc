@@ -66,8 +66,9 @@ void RecolourCells(Console& console, Place first, int count, Colours colours) {
   for (int cell = first.column - 1; cell < first.column - 1 + count; ++cell) {
     const int row = first.row + cell / SCREEN_COLUMNS;
     const int column = cell % SCREEN_COLUMNS + 1;
-    if (Screen::Contains(row, column))
+    if (Screen::Contains(row, column)) {
       console.Cells().At(row, column).attribute = colours.Attribute();
+    }
   }
 }
 

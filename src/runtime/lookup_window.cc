@@ -42,8 +42,9 @@ class LookupWindow {
                      typed_.empty() ? " Look up " : Concat(" Look up ", typed_, " "));
     console_.PrintAt(WINDOW.Bottom(), WINDOW.left + 2,
                      " <Enter>=Pick  <Esc>=Close  <PgUp>/<PgDn>  or type a code ");
-    if (rows_.empty())
+    if (rows_.empty()) {
       console_.PrintAt(WINDOW.top + 1, WINDOW.left + 2, "There is nothing to list.");
+    }
     for (int row = 0; row < RowCount(); ++row) {
       console_.SetColours(row == selected_ ? palette_.highlightColours : palette_.screenColours);
       console_.PrintAt(WINDOW.top + 1 + row, WINDOW.left + 1,

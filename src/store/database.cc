@@ -10,6 +10,22 @@
 #include "base/strings.h"
 
 namespace estimating {
+namespace {
+
+// The system's error number behind the last failure. SQLite does not pass it on when a commit
+// cannot be written, but the log file still knows.
+int SystemCause(sqlite3* connection) {
+  const int failure = sqlite3_extended_errcode(connection);
+  int cause = 0;
+  if (failure == SQLITE_IOERR_WRITE || failure == SQLITE_IOERR_FSYNC) {
+    sqlite3_file* log = nullptr;
+    sqlite3_file_control(connection, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
+    if (log && log->pMethods) log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &cause);
+  }
+  return cause != 0 ? cause : sqlite3_system_errno(connection);
+}
+
+}  // namespace
 
 void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
 
@@ -51,11 +67,13 @@ void Database::RollBack() noexcept {
 }
 
 void Database::Raise(int result) const {
-  const int cause = sqlite3_system_errno(connection_.get());
+  const int cause = SystemCause(connection_.get());
   const std::string detail = Concat(" (", sqlite3_errmsg(connection_.get()), ").");
   const bool noRoom = cause == ENOSPC || cause == EFBIG || cause == EDQUOT;
   if (result == SQLITE_FULL || (result == SQLITE_IOERR && noRoom)) {
-    throw Error(ERR_STORE_FULL, "There is no room left on the disk for the data" + detail);
+    const int shortage = result == SQLITE_FULL ? ENOSPC : cause;
+    throw Error(ERR_STORE_FULL, Concat("There is no room left on the disk for the data (",
+                                       std::generic_category().message(shortage), ")."));
   }
   switch (result) {
     case SQLITE_BUSY:

@@ -53,8 +53,9 @@ TEST(Frame, SetFileHandleCountAnswersWithItsStatus) {
   TestMachine machine;
   Frame frame(machine, StandardSession());
   const std::pair<int, int> steps[] = {{19, 2}, {256, 2}, {0, 3}, {20, 0}, {255, 0}, {0, 0}};
-  for (const auto& [count, status] : steps)
+  for (const auto& [count, status] : steps) {
     EXPECT_EQ(frame.SetFileHandleCount(count), status) << count;
+  }
 
   machine.fileLimitCanBeRaised = false;
   EXPECT_EQ(frame.SetFileHandleCount(40), HANDLES_REFUSED);

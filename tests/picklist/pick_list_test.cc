@@ -9,8 +9,9 @@ class PickListWindow : public testing::Test {
  protected:
   // Twenty lines, "Aline" to "Tline", in pages of thirteen.
   PickList Run(std::string_view keys, PickList list = {}) {
-    for (char letter = 'A'; letter <= 'T'; ++letter)
+    for (char letter = 'A'; letter <= 'T'; ++letter) {
       list.listLines.push_back(letter + std::string("line"));
+    }
     machine.terminal.Add(keys);
     Console console(machine.terminal, machine.clock);
     RunPickList(console, layout, list);

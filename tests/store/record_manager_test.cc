@@ -48,8 +48,9 @@ class OpenFile {
 
   std::vector<std::string> ReadAll(Operation first = OP_READ_FIRST, Operation next = OP_READ_NEXT) {
     std::vector<std::string> records;
-    for (auto record = Read(first); record != "none"; record = Read(next))
+    for (auto record = Read(first); record != "none"; record = Read(next)) {
       records.push_back(record);
+    }
     return records;
   }
 
@@ -312,8 +313,7 @@ TEST_P(Store, AFullDiskIsAFailureAndLosesNothingThatWasSaved) {
     setrlimit(RLIMIT_FSIZE, &room);
     int saved = 0;
     while (file.Try(OP_INSERT, ZeroFilled(saved, 4)) == ERR_NONE) ++saved;
-    const ErrorNumber error = file.block.errorCode;
-    return error == ERR_STORE_FULL || error == ERR_STORE_IO ? saved : 0;
+    return file.block.errorCode == ERR_STORE_FULL ? saved : 0;
   });
   EXPECT_GT(WEXITSTATUS(outcome), 0);
   EXPECT_THAT(mine.ReadAll(), SizeIs(WEXITSTATUS(outcome)));

@@ -118,8 +118,9 @@ void LineChange::ShowComments(std::string_view rangeComments) {
 
 // A revision without a reason is stopped once.
 AbortFlag LineChange::CheckRangeComments() {
-  if (!IsBlank(form_.Value(RANGE_COMMENTS)) || !std::exchange(commentDue_, false))
+  if (!IsBlank(form_.Value(RANGE_COMMENTS)) || !std::exchange(commentDue_, false)) {
     return ABORT_NONE;
+  }
   display_.Sound(TONE_1300);
   return ABORT_CALL_AGAIN;
 }

@@ -41,8 +41,9 @@ Decimal LinePricing::HourlyRate(const EstimateMasterRecord& estimate) {
   const std::string_view how = estimate.recalculateHow;
   if (how == RECALC_NO_CHARGE) return 0;
   if (how == RECALC_FIXED) return estimate.fixedHourlyRate.Value();
-  if (IsAmong(how, RECALC_CATEGORY_CODES))
+  if (IsAmong(how, RECALC_CATEGORY_CODES)) {
     return LookUpCategoryRate(files_, estimate, line_.billingCategory);
+  }
 
   const Decimal ownRate = EmployeeRate(files_.AccessEmployeeFile().LookUp(line_.employeeCode), how);
   if (!IsAmong(how, RECALC_EMPLOYEE_CODES)) return ownRate;

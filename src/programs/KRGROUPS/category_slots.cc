@@ -25,8 +25,9 @@ void CategorySlots::OpenPage(int page) {
 
 AbortFlag CategorySlots::CheckSlot(int field) {
   if (field == movedSlot_) movedSlot_ = 0;
-  if (const AbortFlag refusal = CheckDuplicateCategory(field); refusal != ABORT_NONE)
+  if (const AbortFlag refusal = CheckDuplicateCategory(field); refusal != ABORT_NONE) {
     return refusal;
+  }
   if (!ShowCategoryName(field)) return ABORT_REJECT;
 
   const int page = PageOf(field);
@@ -55,7 +56,7 @@ bool CategorySlots::ShowCategoryName(int field) {
 // Goes by the record, which also has the slots of pages that the form has lost.
 AbortFlag CategorySlots::CheckDuplicateCategory(int field) {
   const Text<3> entry = form_.Value(field);
-  if (std::ranges::count(record_.Categories(), entry) < 2) return ABORT_NONE;
+  if (std::ranges::count(record_.Categories(), entry.View(), &Text<3>::View) < 2) return ABORT_NONE;
   display_.SetMessageColours();
   display_.ShowMessage(REFUSAL_ROW,
                        Concat("Category ", entry, " is a duplicate...press <Esc> and re-enter."));

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "frame/program.h"
+#include "platform/descriptor.h"
 #include "platform/workstation.h"
 #include "records/catalogue.h"
 #include "suite/estimating/data_commands.h"
@@ -63,6 +64,7 @@ int ParseAndRun(int argumentCount, const char* const* arguments) {
   }
 
   ShareFilesWithGroup();
+  SurviveFileSizeLimit();
   const Settings settings = ReadSettings(dataFolder, options);
   if (app.got_subcommand("init")) {
     RunInit(settings, data);

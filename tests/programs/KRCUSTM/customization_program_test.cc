@@ -112,8 +112,9 @@ TEST_F(ChoosingAnEstimate, LetsAnEstimateWhoseMasterIsGoneLoseItsLines) {
 using Deleting = ChoosingAnEstimate;
 
 TEST_F(Deleting, ALineTakesItsCommentsWithItButOnlyIfItGoes) {
-  for (const Line& line : {purchase, purchase, NewLine("310", HOW_MARKUP, "02", "")})
+  for (const Line& line : {purchase, purchase, NewLine("310", HOW_MARKUP, "02", "")}) {
     AddRevisionOf(line);
+  }
   Run(LIST + "<Down><F3>");
   purchase.estimatedAmount = "1.00";
   station.Replace(purchase);

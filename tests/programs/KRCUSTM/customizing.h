@@ -71,8 +71,9 @@ class Customizing : public testing::Test {
   // The text in `width` columns of the screen, without the blanks around it.
   std::string At(int row, int column, int width) {
     std::string text;
-    for (int place = column; place < column + width; ++place)
+    for (int place = column; place < column + width; ++place) {
       text += station.machine.terminal.shown.At(row, place).character;
+    }
     return std::string(Trim(text));
   }
   std::string Amount() { return At(12, 17, 11); }
