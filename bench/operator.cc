@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "base/strings.h"
+#include "platform/installation.h"
 
 namespace estimating::bench {
 namespace {
@@ -28,7 +29,8 @@ constexpr std::string_view ERROR_TEXT = "Error ";
   setenv("TERM", ScreenReader::TERMINAL_KIND, 1);
   setenv("LC_ALL", "C.UTF-8", 1);
   setenv("PATH", Concat(folder.native(), ":/usr/bin:/bin").c_str(), 1);
-  arguments.insert(arguments.begin(), {ESTIMATING_COMMAND, "--data", folder});
+  const std::filesystem::path command = SharedFolder() / "../../bin/estimating";
+  arguments.insert(arguments.begin(), {command, "--data", folder});
   std::vector<char*> words;
   for (std::string& argument : arguments) words.push_back(argument.data());
   words.push_back(nullptr);
