@@ -1,5 +1,7 @@
 #include "bench/long_runs.h"
 
+#include <span>
+
 #include "bench/agency.h"
 #include "bench/operator.h"
 #include "bench/plain_posting.h"

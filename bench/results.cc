@@ -1,6 +1,7 @@
 #include "bench/results.h"
 
 #include <iomanip>
+#include <span>
 #include <sstream>
 
 #include "base/strings.h"
