@@ -68,6 +68,9 @@ class OutputDevice {
   virtual void Flush() = 0;
   // Flushes, and returns only when all the output is safely delivered.
   virtual void Close() = 0;
+
+  // True when Flush may have to wait for paper to move.
+  virtual bool IsSlow() const { return false; }
 };
 
 class Machine {

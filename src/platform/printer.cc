@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -58,6 +59,11 @@ class DirectPrinter final : public OutputDevice {
         file_(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
                    0666)) {
     if (!file_.IsOpen()) Check(errno, path_);
+  }
+
+  bool IsSlow() const override {
+    struct stat status {};
+    return fstat(file_.Number(), &status) != 0 || !S_ISREG(status.st_mode);
   }
 
   void Write(std::string_view bytes) override { AppendForPrinter(queue_, bytes); }

@@ -27,7 +27,11 @@ std::vector<Text<3>> ClassificationRecord::Categories() const {
 }
 
 bool ClassificationRecord::Lists(std::string_view category) const {
-  return std::ranges::any_of(Categories(), [&](const Text<3>& slot) { return slot == category; });
+  if (IsBlank(category)) return false;  // or every empty slot would match
+  for (int slot = 1; slot <= CATEGORY_SLOT_COUNT; ++slot) {
+    if (BillingCategory(slot) == category) return true;
+  }
+  return false;
 }
 
 }  // namespace estimating

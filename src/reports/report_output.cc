@@ -3,8 +3,9 @@
 namespace estimating {
 namespace {
 
-// About two pages: few calls on the device, and yet a slow printer soon obeys F10 and Esc.
-constexpr size_t FLUSH_SIZE = 8192;
+// A printer is sent about two pages at a time, so that it soon obeys F10 and Esc.
+constexpr size_t PRINTER_PORTION = 8192;
+constexpr size_t FILE_PORTION = 65536;
 
 constexpr char Harmless(char character) {
   if (character == '\0') return ' ';
@@ -15,6 +16,7 @@ constexpr char Harmless(char character) {
 
 void ReportOutput::Open(const std::function<std::unique_ptr<OutputDevice>()>& openDevice) {
   Persevere([&] { device_ = openDevice(); });
+  portion_ = device_->IsSlow() ? PRINTER_PORTION : FILE_PORTION;
 }
 
 void ReportOutput::Print(std::string_view text) {
@@ -28,7 +30,7 @@ void ReportOutput::PrintLine(std::string_view text) {
   pending_ += "\r\n";
   column_ = 1;
   ++linesOnPage_;
-  if (pending_.size() >= FLUSH_SIZE && !heldFrom_) Flush();
+  if (pending_.size() >= portion_ && !heldFrom_) Flush();
 }
 
 void ReportOutput::TakeAsText(size_t start) {

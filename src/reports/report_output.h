@@ -74,6 +74,7 @@ class ReportOutput {
   ErrorHandler onError_;
   std::unique_ptr<OutputDevice> device_;
   std::string pending_;
+  size_t portion_ = std::string::npos;  // how much gathers before it is sent on
   std::optional<size_t> heldFrom_;
   int column_ = 1;
   int linesOnPage_ = 0;

@@ -13,7 +13,7 @@ constexpr size_t LONGEST_CLUSTERED_RECORD = 200;
 
 // A read within a range will be followed by more; any other may well be the only one.
 constexpr size_t FIRST_BATCH_IN_RANGE = 64;
-constexpr size_t LARGEST_BATCH = 512;
+constexpr size_t MOST_BYTES_IN_BATCH = 32768;
 
 constexpr std::string_view IS_UNCHANGED = " WHERE key0 = ? AND position = ? AND image = ?";
 
@@ -203,8 +203,9 @@ Status KeyedTable::ReadOn(RecordAccessBlock& block) {
   if (definition.allowsDuplicates) query.Bind(block.current.position);
 
   // Batches grow while they are used up, and start small again when one was fetched in vain.
-  const Status status = Fetch(block, query, block.operation,
-                              holds ? std::min(2 * ahead.batchSize, LARGEST_BATCH) : 1);
+  const size_t largestBatch = 1 + MOST_BYTES_IN_BATCH / layout_.recordLength;
+  const Status status =
+      Fetch(block, query, block.operation, holds ? std::min(2 * ahead.batchSize, largestBatch) : 1);
   // Only a record that disagrees with its own stored key can lead a walk in a circle.
   if (status == STATUS_OK) {
     const int step = definition.KeyIn(block.current.image).compare(key);

@@ -63,6 +63,7 @@ class RecordManager::Connection {
 
   std::vector<std::unique_ptr<KeyedTable>> tables_;  // file number n is at n - 1
   State state_ = State::IDLE;
+  bool cacheEnlarged_ = false;
   std::optional<int64_t> lastPosition_;  // known once this transaction has inserted
 };
 
@@ -228,7 +229,13 @@ void RecordManager::Connection::BeginSnapshot() {
   }
 }
 
-void RecordManager::Connection::BeginWriting() { Begin(State::WRITING, beginWriting_); }
+// A posting run comes back to the pages of the history again and again, so they are kept at hand.
+// A report passes each page once, and is faster with the small cache that a connection begins with.
+void RecordManager::Connection::BeginWriting() {
+  if (!cacheEnlarged_) database_.Execute("PRAGMA cache_size = -16384");  // in KB
+  cacheEnlarged_ = true;
+  Begin(State::WRITING, beginWriting_);
+}
 
 void RecordManager::Connection::Commit() {
   if (!database_.InTransaction()) throw Error(ERR_STORE_IO, "The work was undone after a failure.");

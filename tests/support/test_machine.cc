@@ -27,6 +27,8 @@ class MemoryDevice final : public OutputDevice {
     if (!path_.empty()) machine_.reportFiles[path_] = queued_;
   }
 
+  bool IsSlow() const override { return path_.empty(); }
+
  private:
   void MayFail() const {
     if (machine_.beforeOutput) machine_.beforeOutput();
