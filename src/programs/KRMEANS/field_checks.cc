@@ -5,7 +5,10 @@ namespace estimating::krmeans {
 namespace {
 
 constexpr int LOOKUP_COLUMN = 32;
-constexpr int DESCRIPTION_WIDTH = 40;
+// What a blank code clears beside its field: a classification's description, or a category's name
+// and the 16 columns after it.
+constexpr int CLASSIFICATION_CLEARED_WIDTH = 40;
+constexpr int CATEGORY_CLEARED_WIDTH = 41;
 
 }  // namespace
 
@@ -69,7 +72,8 @@ void AveragesProgram::ShowFieldLookups(int field) {
   if (field != CLASSIFICATION && field != BILL_CATEGORY) return;
   const std::string_view code = view_.ActiveForm().Value(field);
   if (IsBlank(code)) {
-    ShowBeside(field, Blanks(DESCRIPTION_WIDTH));
+    ShowBeside(field, Blanks(field == CLASSIFICATION ? CLASSIFICATION_CLEARED_WIDTH
+                                                     : CATEGORY_CLEARED_WIDTH));
   } else if (field == CLASSIFICATION) {
     ShowBeside(field, classifications_.LookUp(code).description);
   } else {

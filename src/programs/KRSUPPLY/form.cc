@@ -21,7 +21,7 @@ std::vector<std::string> ScreenLines() {
       " Description   ____________________________________________",
       " Mark-up the Amount Entered  _ (Y/N)",
       "",
-      " Vendor Code /Name",
+      "Vendor Code /Name",
       "  1: ____  _________________________",
       "  2: ____  _________________________",
       "  3: ____  _________________________",

@@ -68,6 +68,7 @@ TEST_F(VendorEstimates, AddsQuotesWithTheirMarkup) {
   EXPECT_EQ(station.Row(4), " Client No.    0001 Harbor Light Bakery");
   EXPECT_EQ(station.Row(5), " Estimate No.  0007 Spring brochure");
   EXPECT_EQ(station.Row(6), " Billing Cat.  330  Printing");
+  EXPECT_EQ(station.Row(10), "Vendor Code /Name");
   station.Type("<Enter><Enter>aldr<Enter><Enter><Enter>blue<Enter><Enter>5000<Down>1000.7<Enter>");
   EXPECT_THAT(station.Row(10), HasSubstr("│Vendor Amt.      1,000.70 │"));
   EXPECT_THAT(station.Row(11), HasSubstr("│Times Markup        15.00%│"));
