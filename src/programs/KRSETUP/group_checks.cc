@@ -53,14 +53,14 @@ AbortFlag GroupChecks::WarnOfBlankPhrase(int field) {
 void GroupChecks::OpenOrCloseLastGroup() {
   if (IsBlank(form_.Value(GROUP_4_PHRASE))) {
     for (int field = GROUP_4_PHRASE + 1; field <= LAST_CATEGORY; ++field) BlankAndClose(field);
-  } else {
+  } else if (IsOpen(GROUP_4_PHRASE)) {
     form_.RestoreFieldTypes(GROUP_4_PHRASE + 1, LAST_CATEGORY);
   }
 }
 
 AbortFlag GroupChecks::CheckCategoryField(int field) {
+  if (!IsOpen(field)) return ABORT_NONE;
   const std::string_view category = form_.Value(field);
-  if (IsBlank(category) && !IsOpen(field)) return ABORT_NONE;
   // A blank closes the field after it, as long as that belongs to a group.
   if (IsBlank(category) && field != LAST_CATEGORY) {
     if (IsFromField(field)) {

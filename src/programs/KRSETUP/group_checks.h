@@ -7,6 +7,9 @@
 
 namespace estimating::krsetup {
 
+// A closed field stays closed until something typed opens it: the first phrase, a category, or the
+// fourth phrase for its own ranges. The form passes over a closed field with what it holds; that
+// was not typed, so it opens nothing and is not checked.
 class GroupChecks {
  public:
   // Keeps `limits`, which need not be read yet.

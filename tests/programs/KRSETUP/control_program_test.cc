@@ -162,6 +162,21 @@ TEST_F(ControlInformation, ABlankPhraseClosesTheLaterGroupsUntilTheFirstIsAccept
   EXPECT_EQ(station.Cursor(), (Place{7, 5}));
 }
 
+// The closed groups hold categories and a fourth phrase; passing over them must not reopen them.
+TEST_F(ControlInformation, GroupsClosedByABlankPhraseStayClosedOverTheirStoredCategories) {
+  RunOnSoundRecord("<Down><Enter> <Enter><Enter>");
+  EXPECT_EQ(station.Cursor(), (Place{6, 72}));
+  station.Type("<Up>");
+  EXPECT_EQ(station.Cursor(), (Place{6, 45}));
+  station.Type("<Home><Enter><Enter><Enter><Enter>");
+  EXPECT_EQ(station.Cursor(), (Place{7, 5}));
+
+  station.Type("<F9><Enter>");
+  EXPECT_EQ(station.HandedOverTo(), "VXMENU");
+  EXPECT_TRUE(IsBlank(Stored().groups[1].phrase));
+  EXPECT_EQ(RecordText(Stored().groups[2]), RecordText(SoundRecord().groups[2]));
+}
+
 TEST_F(ControlInformation, ABlankCategoryClosesTheNextFieldAndAnotherCategoryReopensIt) {
   RunOnSoundRecord("<Down><Enter><Enter> <Enter>");
   EXPECT_EQ(station.Cursor(), (Place{8, 45}));
