@@ -47,7 +47,10 @@ void Program::ErrorTrap(const Error& error) {
 
 bool Program::SecondErrorTrap(const Error& error) {
   display_.ClearMessageLines();
-  return WaitForErrorKey(display_, error) != Key::ESC;
+  if (WaitForErrorKey(display_, error) != Key::ESC) return true;
+  // The first error says what went wrong, this one why the program could not leave as it should.
+  NoteFailure(DescribeError(error));
+  return false;
 }
 
 Failure RunProgram(Machine& machine, const ProgramMaker& make) {

@@ -23,7 +23,8 @@ class Program {
   virtual ~Program() = default;
 
   // Runs the main line. The first error is shown in the error box and leads to LeaveAfterError.
-  // After each further one the operator chooses between ending at once and leaving once more.
+  // After each further one the operator chooses between ending at once and leaving once more; the
+  // failure of a program that ends at once names the first error and the one it ended on.
   Failure Run();
 
  protected:

@@ -1,5 +1,7 @@
 #include "runtime/command_bar.h"
 
+#include <algorithm>
+
 #include "runtime/drawing.h"
 
 namespace estimating {
@@ -37,7 +39,6 @@ bool CommandBar::HandleCommandBarKey(Key key) {
   if (forward) commandItem_ = commandItem_ % CommandCount() + 1;
   if (back) commandItem_ = commandItem_ == 1 ? CommandCount() : commandItem_ - 1;
 
-  // Of two commands with one letter, the one meant is the first from the highlight on.
   if (const char letter = ChosenLetter(key)) {
     while (commandLetters_[commandItem_ - 1] != letter) {
       commandItem_ = commandItem_ % CommandCount() + 1;
@@ -50,7 +51,11 @@ bool CommandBar::HandleCommandBarKey(Key key) {
 char CommandBar::ChosenLetter(Key key) const {
   if (key == Key::ENTER) return commandLetters_[commandItem_ - 1];
   const char letter = ToUpper(CharacterOf(key));
-  return commandLetters_.find(letter) == std::string::npos ? '\0' : letter;
+  // A letter that two commands share cannot say which of them is meant: it chooses the one
+  // highlighted, and from any other command none.
+  const bool meant = commandLetters_[commandItem_ - 1] == letter ||
+                     std::ranges::count(commandLetters_, letter) == 1;
+  return meant ? letter : '\0';
 }
 
 void CommandBar::ShowCommandDescription(std::string_view description) {

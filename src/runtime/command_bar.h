@@ -19,10 +19,12 @@ class CommandBar {
   void DrawCommandBar();
 
   // Tab, Space and Right move the highlight on, Backspace, Shift-Tab and Left move it back: these
-  // keys are used up, and the answer is true. A command's letter moves the highlight to it too.
+  // keys are used up, and the answer is true. A letter that chooses a command moves the highlight
+  // to it too.
   bool HandleCommandBarKey(Key key);
 
-  // The letter of the command that `key` chooses: the highlighted one for Enter. 0 for none.
+  // The letter of the command that `key` chooses: the highlighted one for Enter. A letter of two
+  // commands chooses only while one of them is highlighted. 0 for none.
   char ChosenLetter(Key key) const;
 
   int CommandItem() const { return commandItem_; }

@@ -42,12 +42,33 @@ TEST_F(Cards, TheBarFollowsTabAndLettersAndHintsOnlyUntilItIsUsed) {
   station.Type("<Tab><Idle>");
   EXPECT_THAT(station.Row(25), HasSubstr("SEARCH for an existing record"));
 
-  // "P" after "N" is the plain previous record, not the previous match.
-  station.Type("<Enter>broch<F9>np");
-  EXPECT_EQ(station.Row(3), "Class    BROCH");
-  EXPECT_EQ(station.Row(25), "Press <Enter> to display the previous record in the file.");
+  station.Type("<Enter>broch<F9>n");
+  EXPECT_EQ(station.Row(3), "Class    POSTER");
+  EXPECT_EQ(station.Row(25), "Press <Enter> to display the next record in the file.");
   station.Type("<Esc>");
   EXPECT_THAT(station.Row(25), HasSubstr("SEARCH for an existing record"));
+}
+
+// The record menu has two "P" commands, the previous match and the previous record: the letter
+// takes the one highlighted, and from any other command it is a key without a meaning.
+TEST_F(Cards, PInTheRecordMenuActsOnlyOnTheHighlightedPCommand) {
+  AddThree();
+  station.Run<CardsProgram>("<F4>broch<F9>p");
+  EXPECT_THAT(station.TakeTones(), ElementsAre(BEEP));
+  EXPECT_EQ(station.Row(25), "Press <Enter> to change this record.");
+
+  station.Type("np");
+  EXPECT_EQ(station.Row(3), "Class    POSTER");
+  EXPECT_THAT(station.TakeTones(), ElementsAre(BEEP));
+  EXPECT_EQ(station.Row(25), "Press <Enter> to display the next record in the file.");
+
+  station.Type("<Tab>p");
+  EXPECT_EQ(station.Row(3), "Class    BROCH");
+  EXPECT_EQ(station.Row(25), "Press <Enter> to display the previous record in the file.");
+  station.Type("<Left><Left>p");
+  EXPECT_THAT(station.Row(25), HasSubstr("no previous record"));
+  station.Type("x<Esc>");
+  EXPECT_THAT(station.Row(24), StartsWith("<F1>=Add"));
 }
 
 TEST_F(Cards, ASearchWithoutAKeyMatchesWithinFieldsAndCanBeStopped) {

@@ -40,7 +40,9 @@ TEST_F(ErrorTrap, AnErrorOnTheWayOutIsRetriedUntilTheOperatorGivesUp) {
 
   station.Type("<Esc>");
   EXPECT_TRUE(station.Ended());
-  EXPECT_THAT(station.GetFailure().value(), StartsWith("Error 90"));
+  EXPECT_THAT(
+      station.GetFailure().value(),
+      testing::AllOf(StartsWith("Error 90"), HasSubstr("Error 211: KRMENU is not installed.")));
 }
 
 TEST_F(ErrorTrap, AProgramWithoutASessionEndsWithoutLoadingAnother) {
