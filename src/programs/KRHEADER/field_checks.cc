@@ -70,6 +70,8 @@ AbortFlag FieldChecks::DetectDuplicateEstimate() {
   if (!TakesInput(view_.ActiveForm()[JOB].fieldType) || !FindEstimateOfJob(files_, estimate_)) {
     return ABORT_NONE;
   }
+  // What was shown beside the number spoke of a job that the estimate is not to have.
+  defaults_.ClearJobStatus();
   display_.Sound(TONE_1300);
   display_.SetMessageColours();
   display_.FlushKeyboard();
