@@ -16,6 +16,11 @@ std::optional<EstimateMasterRecord> FindEstimateOfJob(DataFiles& files,
   return files.AccessEstimateMasterFile().Find(JobKeyOf(estimate), KEY_BY_JOB);
 }
 
+bool JobHasAnotherEstimate(DataFiles& files, const EstimateMasterRecord& estimate) {
+  const auto holder = FindEstimateOfJob(files, estimate);
+  return holder && KeyOf(*holder) != KeyOf(estimate);
+}
+
 AbortFlag FieldChecks::AfterFieldInAdd(const AcceptedField& accepted) {
   const int field = accepted.currentField;
   if (field == CLIENT && accepted.changed) defaults_.ClearNumbers();
@@ -70,7 +75,12 @@ AbortFlag FieldChecks::DetectDuplicateEstimate() {
   if (!TakesInput(view_.ActiveForm()[JOB].fieldType) || !FindEstimateOfJob(files_, estimate_)) {
     return ABORT_NONE;
   }
-  // What was shown beside the number spoke of a job that the estimate is not to have.
+  TellJobHasEstimate();
+  if (view_.entryMode == MODE_CHANGE) ShowStoredEstimate();
+  return ABORT_CALL_AGAIN;
+}
+
+void FieldChecks::TellJobHasEstimate() {
   defaults_.ClearJobStatus();
   display_.Sound(TONE_1300);
   display_.SetMessageColours();
@@ -80,8 +90,6 @@ AbortFlag FieldChecks::DetectDuplicateEstimate() {
   display_.WaitEnterOrEsc();
   display_.SetNormalColours();
   display_.ClearRow(HINT_ROW);
-  if (view_.entryMode == MODE_CHANGE) ShowStoredEstimate();
-  return ABORT_CALL_AGAIN;
 }
 
 void FieldChecks::ShowStoredEstimate() {

@@ -14,6 +14,8 @@ namespace estimating::krheader {
 // The estimate on file for the job of `estimate`, which may be that one itself. A job has one.
 std::optional<EstimateMasterRecord> FindEstimateOfJob(DataFiles& files,
                                                       const EstimateMasterRecord& estimate);
+// True when the job of `estimate` is held by an estimate with another key.
+bool JobHasAnotherEstimate(DataFiles& files, const EstimateMasterRecord& estimate);
 
 class FieldChecks {
  public:
@@ -28,6 +30,10 @@ class FieldChecks {
 
   AbortFlag AfterFieldInAdd(const AcceptedField& accepted);
   AbortFlag AfterFieldInChange(const AcceptedField& accepted);
+
+  // Tells the operator that the job number typed has its estimate already, and waits for the key.
+  // Whatever was shown beside the number goes: it spoke of a job that the estimate is not to have.
+  void TellJobHasEstimate();
 
  private:
   AbortFlag CheckEstimateMasterField(const AcceptedField& accepted);
