@@ -16,11 +16,6 @@ std::optional<EstimateMasterRecord> FindEstimateOfJob(DataFiles& files,
   return files.AccessEstimateMasterFile().Find(JobKeyOf(estimate), KEY_BY_JOB);
 }
 
-bool JobHasAnotherEstimate(DataFiles& files, const EstimateMasterRecord& estimate) {
-  const auto holder = FindEstimateOfJob(files, estimate);
-  return holder && KeyOf(*holder) != KeyOf(estimate);
-}
-
 AbortFlag FieldChecks::AfterFieldInAdd(const AcceptedField& accepted) {
   const int field = accepted.currentField;
   if (field == CLIENT && accepted.changed) defaults_.ClearNumbers();

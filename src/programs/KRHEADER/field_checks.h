@@ -14,8 +14,6 @@ namespace estimating::krheader {
 // The estimate on file for the job of `estimate`, which may be that one itself. A job has one.
 std::optional<EstimateMasterRecord> FindEstimateOfJob(DataFiles& files,
                                                       const EstimateMasterRecord& estimate);
-// True when the job of `estimate` is held by an estimate with another key.
-bool JobHasAnotherEstimate(DataFiles& files, const EstimateMasterRecord& estimate);
 
 class FieldChecks {
  public:

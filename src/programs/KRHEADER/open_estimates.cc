@@ -78,10 +78,18 @@ bool OpenEstimatesProgram::GivesJob(Operation write) {
          IsBlank(RecordFrom<EstimateMasterRecord>(shownRecord_.ImageAsRead()).jobNumber);
 }
 
-// All stations are offered the same next job, and one may have given it an estimate since the job
-// field was checked. The operator then corrects the job as after that check.
+// True when the save would give the estimate a job that another estimate holds. A new estimate is
+// not on file yet, so one with its own number that holds the job is another station's too.
+bool OpenEstimatesProgram::JobTaken(Operation write) {
+  if (!GivesJob(write)) return false;
+  const auto holder = FindEstimateOfJob(files_, estimate_);
+  return holder && (write == OP_INSERT || KeyOf(*holder) != KeyOf(estimate_));
+}
+
+// All stations are offered the same next numbers, and one may have given the job an estimate since
+// the job field was checked. The operator then corrects the job as after that check.
 AbortFlag OpenEstimatesProgram::CheckJobStillFree(Operation write) {
-  if (!GivesJob(write) || !JobHasAnotherEstimate(files_, estimate_)) return ABORT_NONE;
+  if (!JobTaken(write)) return ABORT_NONE;
   checks_.TellJobHasEstimate();
   input_.startField = JOB;
   return ABORT_REJECT;
@@ -117,7 +125,7 @@ Status OpenEstimatesProgram::SaveEstimate(Operation write) {
   // CheckJobStillFree has just looked and told the operator, but only here can no other station
   // give the job an estimate meanwhile. Should one do so in that instant, the save is refused all
   // the same.
-  const bool jobTaken = jobIsNew && JobHasAnotherEstimate(files_, estimate_);
+  const bool jobTaken = JobTaken(write);
   const Status status = jobTaken ? STATUS_DUPLICATE_KEY : estimates_.Perform(write);
   if (status != STATUS_OK && status != STATUS_DUPLICATE_KEY) return status;
 

@@ -44,6 +44,7 @@ class OpenEstimatesProgram final : public EntryProgram {
 
   AbortFlag StartEstimate();
   bool GivesJob(Operation write);
+  bool JobTaken(Operation write);
   AbortFlag CheckJobStillFree(Operation write);
   void PrepareSave();
   Status SaveEstimate(Operation write);
