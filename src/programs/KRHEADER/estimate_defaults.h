@@ -22,9 +22,10 @@ class EstimateDefaults {
   // For a job that exists: its title beside the number, its texts, and its ticket unless it is
   // closed. The client's next job number is taken to be new.
   void ShowJobStatus();
+  // Blanks what ShowJobStatus printed beside the job number.
+  void ClearJobStatus();
 
  private:
-  void ClearJobStatus();
   void CopyJobTicket();
 
   Frame& frame_;

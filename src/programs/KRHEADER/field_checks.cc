@@ -70,6 +70,13 @@ AbortFlag FieldChecks::DetectDuplicateEstimate() {
   if (!TakesInput(view_.ActiveForm()[JOB].fieldType) || !FindEstimateOfJob(files_, estimate_)) {
     return ABORT_NONE;
   }
+  TellJobHasEstimate();
+  if (view_.entryMode == MODE_CHANGE) ShowStoredEstimate();
+  return ABORT_CALL_AGAIN;
+}
+
+void FieldChecks::TellJobHasEstimate() {
+  defaults_.ClearJobStatus();
   display_.Sound(TONE_1300);
   display_.SetMessageColours();
   display_.FlushKeyboard();
@@ -78,8 +85,6 @@ AbortFlag FieldChecks::DetectDuplicateEstimate() {
   display_.WaitEnterOrEsc();
   display_.SetNormalColours();
   display_.ClearRow(HINT_ROW);
-  if (view_.entryMode == MODE_CHANGE) ShowStoredEstimate();
-  return ABORT_CALL_AGAIN;
 }
 
 void FieldChecks::ShowStoredEstimate() {

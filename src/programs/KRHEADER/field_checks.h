@@ -29,6 +29,10 @@ class FieldChecks {
   AbortFlag AfterFieldInAdd(const AcceptedField& accepted);
   AbortFlag AfterFieldInChange(const AcceptedField& accepted);
 
+  // Tells the operator that the job number typed has its estimate already, and waits for the key.
+  // Whatever was shown beside the number goes: it spoke of a job that the estimate is not to have.
+  void TellJobHasEstimate();
+
  private:
   AbortFlag CheckEstimateMasterField(const AcceptedField& accepted);
   AbortFlag DetectDuplicateEstimate();

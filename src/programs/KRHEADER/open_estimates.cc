@@ -58,6 +58,7 @@ AbortFlag OpenEstimatesProgram::BeforeChange() {
 }
 
 AbortFlag OpenEstimatesProgram::BeforeInsert() {
+  if (const AbortFlag refusal = CheckJobStillFree(OP_INSERT)) return refusal;
   PrepareSave();
   // No job is opened for a client who was removed while the form was being filled in.
   const bool jobEntered = !IsBlank(estimate_.jobNumber);
@@ -66,8 +67,32 @@ AbortFlag OpenEstimatesProgram::BeforeInsert() {
 }
 
 AbortFlag OpenEstimatesProgram::BeforeUpdate() {
+  if (const AbortFlag refusal = CheckJobStillFree(OP_UPDATE)) return refusal;
   PrepareSave();
   return ABORT_NONE;
+}
+
+// A new estimate gets its job in the save, and so does a proposal that had none.
+bool OpenEstimatesProgram::GivesJob(Operation write) {
+  return write == OP_INSERT ||
+         IsBlank(RecordFrom<EstimateMasterRecord>(shownRecord_.ImageAsRead()).jobNumber);
+}
+
+// True when the save would give the estimate a job that another estimate holds. A new estimate is
+// not on file yet, so one with its own number that holds the job is another station's too.
+bool OpenEstimatesProgram::JobTaken(Operation write) {
+  if (!GivesJob(write)) return false;
+  const auto holder = FindEstimateOfJob(files_, estimate_);
+  return holder && (write == OP_INSERT || KeyOf(*holder) != KeyOf(estimate_));
+}
+
+// All stations are offered the same next numbers, and one may have given the job an estimate since
+// the job field was checked. The operator then corrects the job as after that check.
+AbortFlag OpenEstimatesProgram::CheckJobStillFree(Operation write) {
+  if (!JobTaken(write)) return ABORT_NONE;
+  checks_.TellJobHasEstimate();
+  input_.startField = JOB;
+  return ABORT_REJECT;
 }
 
 void OpenEstimatesProgram::PrepareSave() {
@@ -94,13 +119,13 @@ Status OpenEstimatesProgram::DispatchRecordOp(Operation operation) {
 }
 
 Status OpenEstimatesProgram::SaveEstimate(Operation write) {
-  const auto asRead = RecordFrom<EstimateMasterRecord>(shownRecord_.ImageAsRead());
-  const bool jobIsNew = write == OP_INSERT || IsBlank(asRead.jobNumber);
+  const bool jobIsNew = GivesJob(write);
 
   Transaction transaction(files_.Manager());
-  // All stations are offered the same next job, and one may have taken it since the field's check.
-  const auto holder = jobIsNew ? FindEstimateOfJob(files_, estimate_) : std::nullopt;
-  const bool jobTaken = holder && KeyOf(*holder) != KeyOf(estimate_);
+  // CheckJobStillFree has just looked and told the operator, but only here can no other station
+  // give the job an estimate meanwhile. Should one do so in that instant, the save is refused all
+  // the same.
+  const bool jobTaken = JobTaken(write);
   const Status status = jobTaken ? STATUS_DUPLICATE_KEY : estimates_.Perform(write);
   if (status != STATUS_OK && status != STATUS_DUPLICATE_KEY) return status;
 

@@ -43,6 +43,9 @@ class OpenEstimatesProgram final : public EntryProgram {
   Status DispatchRecordOp(Operation operation) override;
 
   AbortFlag StartEstimate();
+  bool GivesJob(Operation write);
+  bool JobTaken(Operation write);
+  AbortFlag CheckJobStillFree(Operation write);
   void PrepareSave();
   Status SaveEstimate(Operation write);
 

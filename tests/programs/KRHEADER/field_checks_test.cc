@@ -69,6 +69,14 @@ TEST_F(OpenEstimates, RefusesASecondEstimateForAJob) {
   station.Type("<Esc>");
   EXPECT_EQ(station.Cursor(), (Place{5, 27}));
 
+  // What was shown for a job typed before does not stay beside the one refused.
+  station.Add(JobRecord{
+      .clientCode = "0001", .jobNumber = "0040", .jobTitleLine1 = "Menu cards", .jobStatus = "C"});
+  station.Type("40<Enter>");
+  EXPECT_THAT(station.Row(5), HasSubstr("is CLOSED !"));
+  station.Type("<Up>42<Enter><Esc>");
+  EXPECT_EQ(station.Row(5), "  Job number              0042");
+
   Open(Keys(" "));
   Change("108");
   station.Type("42<Enter><Esc>");

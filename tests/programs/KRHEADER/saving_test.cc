@@ -116,26 +116,39 @@ TEST_F(OpenEstimates, ADuplicateNumberKeepsOnlyItsClaimOnTheJobNumber) {
   EXPECT_EQ(station.HandedOverTo(), "KRMENU");
 }
 
-TEST_F(OpenEstimates, AJobThatAnotherStationHasTakenMeanwhileGetsNoSecondEstimate) {
-  Run(Concat("<F1>", Keys()));
+// The save finds what the check of the job field would have found, and the operator corrects the
+// job as there. Two stations are offered the same numbers, and the other took both.
+TEST_F(OpenEstimates, AJobThatAnotherStationHasTakenMeanwhileIsToBeCorrected) {
+  station.Add(JobRecord{.clientCode = "0001", .jobNumber = "0050", .jobTitleLine1 = "Menu cards"});
+  Run(Concat("<F1>", Keys("50")));
+  EXPECT_THAT(station.Row(5), HasSubstr("Menu cards"));
   station.Add(
-      EstimateMasterRecord{.clientCode = "0001", .jobNumber = "0042", .estimateNumber = "0090"});
+      EstimateMasterRecord{.clientCode = "0001", .jobNumber = "0050", .estimateNumber = "0107"});
   station.Type(FINISH);
-  EXPECT_THAT(station.Row(25), HasSubstr("Record already exists."));
-  station.Type("<Esc><F9>");
   EXPECT_THAT(station.Row(24), HasSubstr("Estimate for this Client-Job exists."));
-  station.Type("<Esc> <F9>");
-  EXPECT_EQ(Estimate().jobDescription, "Leaflet");
+  EXPECT_THAT(station.Text(), Not(HasSubstr("already exists")));
+  station.Type("<Esc>");
+  EXPECT_EQ(station.Cursor(), (Place{5, 27}));
+  EXPECT_EQ(station.Row(5), "  Job number              0050");
+  station.Type("51<Enter>108<F9>");
+  EXPECT_EQ(Estimate("0108").jobNumber, "0051");
+  EXPECT_EQ(Counters(), "0052 0108");
 
   // The same for a proposal that is being given its job.
-  Change();
+  Open(Keys(" ", "109"));
+  Change("109");
   station.Type("<Enter>");
   station.Add(
-      EstimateMasterRecord{.clientCode = "0001", .jobNumber = "0043", .estimateNumber = "0091"});
+      EstimateMasterRecord{.clientCode = "0001", .jobNumber = "0052", .estimateNumber = "0091"});
   station.Type("<F9>");
-  EXPECT_THAT(station.Row(25), HasSubstr("Record already exists."));
-  EXPECT_EQ(Estimate().jobNumber, "");
-  EXPECT_THAT(station.All<JobRecord>(), IsEmpty());
+  EXPECT_THAT(station.Row(24), HasSubstr("Estimate for this Client-Job exists."));
+  EXPECT_THAT(station.Text(), Not(HasSubstr("already exists")));
+  station.Type("<Esc>");
+  EXPECT_EQ(station.Cursor(), (Place{5, 27}));
+  EXPECT_EQ(Estimate("0109").jobNumber, "");
+  EXPECT_THAT(station.All<JobRecord>(), SizeIs(2));
+  station.Type("53<F9>");
+  EXPECT_EQ(Estimate("0109").jobNumber, "0053");
 }
 
 TEST_F(OpenEstimates, ALineThatCannotBeWrittenUndoesTheWholeSave) {
