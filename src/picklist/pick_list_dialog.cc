@@ -167,7 +167,7 @@ void PickListDialog::ReplacePickedLine(PickLine line) {
   pickListLines_.at(pickedLine_ - 1) = std::move(line);
 }
 
-void PickListDialog::AppendLine(PickLine line) {
+void PickListDialog::AppendPickListLine(PickLine line) {
   if (pickListLines_.size() < PICK_LIST_MAX_LINES) pickListLines_.push_back(std::move(line));
 }
 

@@ -44,7 +44,7 @@ class PickListDialog {
 
   // Keep the list in step with the detail form. A line beyond the last that fits is not listed.
   void ReplacePickedLine(PickLine line);
-  void AppendLine(PickLine line);
+  void AppendPickListLine(PickLine line);
 
  private:
   Key ChooseFromList();

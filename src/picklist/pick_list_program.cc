@@ -15,7 +15,7 @@ void PickListProgram::HandleShellEvent(ShellEvent& event) {
       }
       break;
     case EVENT_DETAIL_RECORD_INSERTED:
-      dialog_->AppendLine(SavedLine());
+      dialog_->AppendPickListLine(SavedLine());
       break;
     default:
       break;

@@ -40,12 +40,12 @@ void AveragesUpdate::RunRecordLoop() {
     if (GroupKeyOf(record) == groupKey) continue;
     groupKey = GroupKeyOf(record);
     WorkOn(Concat(record.classificationCode, "-", record.billingCategory));
-    batch_.Run([&] { AverageHistoryGroup(groupKey); });
+    batch_.Run([&] { CollectHistoryGroup(groupKey); });
   }
 }
 
 // A long group is journalled batch by batch, each time with the average of the newest so far.
-void AveragesUpdate::AverageHistoryGroup(const std::string& groupKey) {
+void AveragesUpdate::CollectHistoryGroup(const std::string& groupKey) {
   std::vector<EstimateHistoryRecord> newest;
   int inBatch = 0;
   for (const EstimateHistoryRecord& record : files_.AccessEstimateHistoryFile().Walk(groupKey)) {
@@ -63,7 +63,11 @@ void AveragesUpdate::UpdateAverage(const std::string& groupKey, const WeightedAv
   const EstimateAverageRecord previous = averages.Buffer();
   StoreAverageRecord(averages.Buffer(), average);
   averages.Require(found ? OP_UPDATE : OP_INSERT);
+  PrintAverageLine(previous, average);
+}
 
+void AveragesUpdate::PrintAverageLine(const EstimateAverageRecord& previous,
+                                      const WeightedAverage& average) {
   NewPageIfExceeding(1);
   output_.PrintLineUsing(AVERAGE_LINE, previous.classificationCode, previous.billingCategory,
                          previous.weightedHours.Value(), previous.weightedAmount.Value(),

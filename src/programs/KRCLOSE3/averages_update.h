@@ -22,8 +22,10 @@ class AveragesUpdate final : public JournalProgram {
   std::string ChooseNextProgram() override;
   void BeforeErrorExit() override { WithdrawPostedMark(session_); }
 
-  void AverageHistoryGroup(const std::string& groupKey);
+  void CollectHistoryGroup(const std::string& groupKey);
   void UpdateAverage(const std::string& groupKey, const WeightedAverage& average);
+  // The average as it was, beside the average as it is now.
+  void PrintAverageLine(const EstimateAverageRecord& previous, const WeightedAverage& average);
 
   bool postingMode_ = false;
   int weightFactor_ = 0;

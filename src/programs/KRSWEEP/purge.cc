@@ -109,7 +109,7 @@ void Purge::ThinHistoryRecords() {
     for (const Text<3>& category : classification.Categories()) {
       batch_.CommitIfDue();
       const std::string groupKey = Concat(classification.classificationCode, category);
-      if (ExtraHistoryKeys(groupKey).empty()) continue;
+      if (CollectHistoryKeys(groupKey).empty()) continue;
       batch_.Run([&] {
         const int excess = DeleteExtraHistory(groupKey);
         if (excess == 0) return;
@@ -122,7 +122,7 @@ void Purge::ThinHistoryRecords() {
 }
 
 // The oldest records that the group can do without. One run looks at only so many of a long group.
-std::vector<std::string> Purge::ExtraHistoryKeys(const std::string& groupKey) {
+std::vector<std::string> Purge::CollectHistoryKeys(const std::string& groupKey) {
   DataFile<EstimateHistoryRecord>& history = files_.AccessEstimateHistoryFile();
   std::vector<std::string> keys;
   for (const EstimateHistoryRecord& record : history.Walk(groupKey)) {
@@ -136,7 +136,7 @@ std::vector<std::string> Purge::ExtraHistoryKeys(const std::string& groupKey) {
 int Purge::DeleteExtraHistory(const std::string& groupKey) {
   DataFile<EstimateHistoryRecord>& history = files_.AccessEstimateHistoryFile();
   int removed = 0;
-  for (const std::string& key : ExtraHistoryKeys(groupKey)) {
+  for (const std::string& key : CollectHistoryKeys(groupKey)) {
     if (!history.ReadEqual(key)) continue;
     history.Remove(ERR_RECORD_OPERATION);
     ++removed;

@@ -31,7 +31,7 @@ class Purge final : public JournalProgram {
   bool IsOrphaned(const std::string& estimateKey);
 
   void ThinHistoryRecords();
-  std::vector<std::string> ExtraHistoryKeys(const std::string& groupKey);
+  std::vector<std::string> CollectHistoryKeys(const std::string& groupKey);
   int DeleteExtraHistory(const std::string& groupKey);
 
   void StartSweepSection(std::string_view messageText);

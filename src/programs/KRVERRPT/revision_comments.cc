@@ -13,7 +13,7 @@ void RevisionComments::Add(const EstimateRevisionRecord& revision) {
                             revision.categoryComments);
 }
 
-std::string_view RevisionComments::RangeComment(std::string_view categoryGroup) const {
+std::string_view RevisionComments::LoadRangeComments(std::string_view categoryGroup) const {
   return CommentFor(categoryGroup, rangeComments_);
 }
 

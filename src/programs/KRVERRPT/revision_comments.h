@@ -16,7 +16,7 @@ class RevisionComments {
   void Add(const EstimateRevisionRecord& revision);
 
   // The last comment on the group as a whole; empty when there is none.
-  std::string_view RangeComment(std::string_view categoryGroup) const;
+  std::string_view LoadRangeComments(std::string_view categoryGroup) const;
 
   // The comment that bears the stamp of the revised line; empty when there is none.
   std::string_view FindRevisionComment(const BillingEstimateLineRecord& line) const;

@@ -156,7 +156,7 @@ void VerificationReport::PrintAuditLine(const BillingEstimateAuditRecord& audit)
 std::string_view VerificationReport::GroupCaption(const BillingEstimateLineRecord& line) {
   if (line.categoryGroup.View() == context_.previousGroup) return "";
   context_.previousGroup = line.categoryGroup;
-  context_.rangeCommentPending = context_.comments.RangeComment(line.categoryGroup);
+  context_.rangeCommentPending = context_.comments.LoadRangeComments(line.categoryGroup);
   return control_.groups.at(GroupIndex(line)).phrase;
 }
 
