@@ -13,13 +13,10 @@
 namespace estimating::data_tools {
 namespace {
 
-// Spreadsheets put it before the first line.
-constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-
 std::vector<std::string> ReadLines(std::istream& input, std::string_view inputName) {
   std::vector<std::string> lines;
   for (std::string line; std::getline(input, line);) {
-    if (lines.empty() && line.starts_with(BYTE_ORDER_MARK)) line.erase(0, BYTE_ORDER_MARK.size());
+    if (lines.empty()) DropByteOrderMark(line);
     if (line.ends_with('\r')) line.pop_back();
     lines.push_back(line);
   }
