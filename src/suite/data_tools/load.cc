@@ -91,10 +91,14 @@ class Loader {
     }
     file_.SetRecordText("");
     StoreValues(values);
-    if (file_.Perform(OP_INSERT) == STATUS_OK) return;
-    ReadRecordWithSameKey();
-    StoreValues(values);
-    file_.Rewrite();
+    if (file_.Perform(OP_INSERT) != STATUS_OK) {
+      ReadRecordWithSameKey();
+      StoreValues(values);
+      file_.Rewrite();
+    }
+    // A row that changes a record may leave its kind out, so only the record as written tells
+    // which overlay it has. A refusal here undoes the write with the rest of the load.
+    for (const auto& [column, place] : places_) column->RequirePlaceFor(values[place], buffer_);
   }
 
   void StoreValues(const std::vector<std::string>& values) {
