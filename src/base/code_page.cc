@@ -89,4 +89,9 @@ std::string Cp437(std::string_view utf8) {
   return bytes;
 }
 
+void DropByteOrderMark(std::string& firstLine) {
+  constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+  if (firstLine.starts_with(BYTE_ORDER_MARK)) firstLine.erase(0, BYTE_ORDER_MARK.size());
+}
+
 }  // namespace estimating

@@ -25,4 +25,8 @@ std::optional<std::string> FromUtf8(std::string_view utf8);
 // "?".
 std::string Cp437(std::string_view utf8);
 
+// Takes off the byte-order mark with which spreadsheets and some editors begin a file in UTF-8. It
+// says only that the file is UTF-8, so it is no part of `firstLine`.
+void DropByteOrderMark(std::string& firstLine);
+
 }  // namespace estimating

@@ -22,6 +22,15 @@ std::string_view Unpadded(Format format, std::string_view text) {
   return format == Format::TEXT || format == Format::FLAGS ? TrimRight(text) : Trim(text);
 }
 
+// "1, 2 or 3".
+std::string OneOf(std::string_view kinds) {
+  std::string list(kinds.substr(0, 1));
+  for (size_t index = 1; index < kinds.size(); ++index) {
+    list += Concat(index + 1 == kinds.size() ? " or " : ", ", kinds.substr(index, 1));
+  }
+  return list;
+}
+
 int DecimalsOf(const Decimal& number) {
   int decimals = 0;
   while (number.Rounded(decimals) != number) ++decimals;
@@ -82,6 +91,12 @@ void Column::Store(std::span<char> image, std::string_view value) const {
   const std::string stored = value.empty() ? "" : StoredForm(*this, value);
   if (stored.size() > field.length) RefuseAsTooWide(*this, value);
   StoreText(field.In(image), stored);
+}
+
+void Column::RequirePlaceFor(std::string_view value, std::string_view image) const {
+  if (!BelongsTo(image) && !Unpadded(format, value).empty()) {
+    Refuse(*this, value, Concat("belongs only to ", kindName, " ", OneOf(kinds)));
+  }
 }
 
 }  // namespace estimating::data_tools

@@ -30,8 +30,10 @@ struct Column {
   // A key's column that a header may leave out.
   bool optional = false;
 
-  // A column of an overlay belongs only to records that have one of `kinds` in `kindField`.
+  // A column of an overlay belongs only to records that have one of `kinds` in `kindField`, the
+  // field of the column `kindName`.
   Segment kindField;
+  std::string_view kindName;
   std::string_view kinds;
 
   bool BelongsTo(std::string_view image) const;
@@ -42,6 +44,10 @@ struct Column {
   // Does nothing to a record of another kind. Raises std::invalid_argument, naming the column, for
   // a value that is too wide or is not the number it should be.
   void Store(std::span<char> image, std::string_view value) const;
+
+  // Raises std::invalid_argument, naming the column, for a value that is not blank while `image`
+  // is a record of another kind, which has no place for it.
+  void RequirePlaceFor(std::string_view value, std::string_view image) const;
 };
 
 }  // namespace estimating::data_tools

@@ -13,13 +13,10 @@
 namespace estimating::data_tools {
 namespace {
 
-// Spreadsheets put it before the first line.
-constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-
 std::vector<std::string> ReadLines(std::istream& input, std::string_view inputName) {
   std::vector<std::string> lines;
   for (std::string line; std::getline(input, line);) {
-    if (lines.empty() && line.starts_with(BYTE_ORDER_MARK)) line.erase(0, BYTE_ORDER_MARK.size());
+    if (lines.empty()) DropByteOrderMark(line);
     if (line.ends_with('\r')) line.pop_back();
     lines.push_back(line);
   }
@@ -94,10 +91,14 @@ class Loader {
     }
     file_.SetRecordText("");
     StoreValues(values);
-    if (file_.Perform(OP_INSERT) == STATUS_OK) return;
-    ReadRecordWithSameKey();
-    StoreValues(values);
-    file_.Rewrite();
+    if (file_.Perform(OP_INSERT) != STATUS_OK) {
+      ReadRecordWithSameKey();
+      StoreValues(values);
+      file_.Rewrite();
+    }
+    // A row that changes a record may leave its kind out, so only the record as written tells
+    // which overlay it has. A refusal here undoes the write with the rest of the load.
+    for (const auto& [column, place] : places_) column->RequirePlaceFor(values[place], buffer_);
   }
 
   void StoreValues(const std::vector<std::string>& values) {

@@ -1,5 +1,6 @@
 #include "suite/data_tools/sibling_columns.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -17,13 +18,17 @@ using Columns = std::vector<Column>;
   Column { #member, SegmentOf(r, r.member), __VA_ARGS__ }
 constexpr bool OPTIONAL = true;
 
-// Adds the columns of an overlay, which records of the `kinds` have.
+// Adds the columns of an overlay, which records of the `kinds` have. The kind's own column comes
+// first.
 template <class Record>
 void AddOverlay(Columns& columns, const Record& record, const Text<1>& kindField,
                 std::string_view kinds, const Columns& overlay) {
+  const Segment kindSegment = SegmentOf(record, kindField);
+  const std::string_view kindName = std::ranges::find(columns, kindSegment, &Column::field)->name;
   for (Column column : overlay) {
     column.field.offset += SegmentOf(record, record.overlay).offset;
-    column.kindField = SegmentOf(record, kindField);
+    column.kindField = kindSegment;
+    column.kindName = kindName;
     column.kinds = kinds;
     columns.push_back(column);
   }

@@ -135,6 +135,7 @@ void ApplyFile(Settings& settings) {
   std::ifstream file(path);
   std::string text;
   for (int number = 1; std::getline(file, text); ++number) {
+    if (number == 1) DropByteOrderMark(text);
     std::ranges::replace_if(
         text, [](char c) { return c == '\t' || c == '\r'; }, ' ');
     const std::string_view line = Trim(text);

@@ -90,22 +90,57 @@ TEST_F(LoadAndDump, CsvChangesOnlyTheColumnsGiven) {
 }
 
 TEST_F(LoadAndDump, AnOverlaysColumnsBelongToRowsOfItsKind) {
-  Loading(
-      "BILLCAT",
-      "categoryRate1,categoryMarkupRate,categoryKind,categoryCode\n90,,1,100\n1,15,3,300\n1,2,2,500\n");
-  Loading("BILLCAT", "categoryCode,categoryRate2\n100,95\n300,95\n");
+  EXPECT_EQ(
+      Loading("BILLCAT",
+              "categoryRate1,categoryMarkupRate,categoryKind,categoryCode\n90,,1,100\n,15,3,300\n"
+              ",,2,500\n"),
+      "");
+  // A row that changes a record takes its kind from the record.
+  EXPECT_EQ(Loading("BILLCAT", "categoryCode,categoryRate2,categoryMarkupRate\n100,95,\n300,,16"),
+            "");
   EXPECT_EQ(Dumped("BILLCAT", CSV),
             "categoryCode,categoryName,categoryTaxFlags,categoryKind,categoryRate1,categoryRate2,"
             "categoryRate3,categoryMarkupRate,markupTaxFlags\r\n"
-            "100,,,1,90.00,95.00,,,\r\n300,,,3,,,,15.00,\r\n500,,,2,,,,,\r\n");
+            "100,,,1,90.00,95.00,,,\r\n300,,,3,,,,16.00,\r\n500,,,2,,,,,\r\n");
 
-  Loading(
-      "RNMASTER",
-      "clientCode,jobNumber,billingCategory,costType,costDay,purchaseMarkup,type6SecondHours\n1,1,300,3,9,-5,\n1,1,300,6,9,,2\n");
+  EXPECT_EQ(
+      Loading(
+          "RNMASTER",
+          "clientCode,jobNumber,billingCategory,costType,costDay,purchaseMarkup,type6SecondHours\n1,1,300,3,9,-5,\n1,1,300,6,,,2\n"),
+      "");
   const std::vector<JobCostRecord> costs = station.All<JobCostRecord>();
   EXPECT_EQ(costs.at(0).Purchase().costDay, "09");
   EXPECT_EQ(costs.at(0).Purchase().purchaseMarkup.Value(), -5);
   EXPECT_EQ(Trim(costs.at(1).overlay), "2.00");
+}
+
+TEST_F(LoadAndDump, AValueThatTheRowsKindHasNoPlaceForIsRefused) {
+  station.Add(BillingCategoryRecord{.categoryCode = "300", .categoryKind = "3"});
+  const std::string before = Dumped("BILLCAT");
+  const std::string cost = "clientCode,jobNumber,billingCategory,costType,";
+  const struct {
+    const char* file;
+    std::string csv;
+    const char* complaint;
+  } cases[] = {
+      {"RNMASTER", cost + "type6Amount,type6Hours\n1,77,100,,250.00,2.5",
+       "line 2: type6Amount \"250.00\" belongs only to costType 6"},
+      {"RNMASTER", cost + "timeHours\n1,77,100,1,2\n1,77,100,4,2",
+       "line 3: timeHours \"2\" belongs only to costType 1"},
+      {"RNMASTER", cost + "costYear\n1,77,100,6,26",
+       "line 2: costYear \"26\" belongs only to costType 1, 2 or 3"},
+      {"BILLCAT", "categoryCode,categoryKind,categoryRate1\n100,3,90",
+       "line 2: categoryRate1 \"90\" belongs only to categoryKind 1"},
+      {"BILLCAT", "categoryCode,markupTaxFlags\n400,Y",
+       "line 2: markupTaxFlags \"Y\" belongs only to categoryKind 3"},
+      {"BILLCAT", "categoryCode,categoryRate2\n300,95",
+       "line 2: categoryRate2 \"95\" belongs only to categoryKind 1"},
+  };
+  for (const auto& [file, csv, complaint] : cases) {
+    EXPECT_THAT(Loading(file, csv), StartsWith(Concat("in, ", complaint))) << csv;
+  }
+  EXPECT_EQ(Dumped("BILLCAT"), before);
+  EXPECT_EQ(Dumped("RNMASTER"), "");
 }
 
 TEST_F(LoadAndDump, BadInputNamesItsLineAndChangesNothing) {

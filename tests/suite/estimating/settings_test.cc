@@ -48,6 +48,11 @@ TEST_F(SettingsTest, OptionsOverrideTheFile) {
   EXPECT_EQ(session.UnlistedItem(PRINTER_ITEM), std::filesystem::current_path() / "out.txt");
 }
 
+// Editors on some systems begin a file with one.
+TEST_F(SettingsTest, AByteOrderMarkIsPassedOver) {
+  EXPECT_EQ(SessionWith("\uFEFFcompany = Hart\n").Parameters().companyName, "Hart");
+}
+
 TEST_F(SettingsTest, ABadLineIsNamed) {
   for (const std::string line :
        {"colour = red", "media", "media = true", "station = 01", "station = ../",
