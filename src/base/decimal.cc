@@ -171,6 +171,13 @@ std::string FormatAmount(const Decimal& x) {
 }
 
 std::optional<std::string> FormatToFit(const Decimal& x, int width, int decimals) {
+  const Decimal value = x.Rounded(decimals);
+  std::optional<std::string> text = FormatRoundedToFit(value, width, decimals);
+  if (text && Decimal::Parse(*text) != value) return std::nullopt;
+  return text;
+}
+
+std::optional<std::string> FormatRoundedToFit(const Decimal& x, int width, int decimals) {
   for (; decimals >= 0; --decimals) {
     std::string text = x.ToString(decimals);
     if (Length(text) <= width) return text;

@@ -77,8 +77,14 @@ std::string FormatCents(const Decimal& x);
 // "-1234.50". The sign is that of the unrounded value, so -0.001 gives "-0.00".
 std::string FormatAmount(const Decimal& x);
 
-// `x` with as many of `decimals` places as fit into `width` columns, the others rounded away.
-// Nothing when even the whole part does not fit: digits are never cut off.
+// `x` rounded to `decimals` places, written with fewer where that is needed to fit into `width`
+// columns and the places left out are zeros: "1234.5" for 1234.50 in six. Nothing when it does not
+// fit so, since the value is never changed to make it fit.
 std::optional<std::string> FormatToFit(const Decimal& x, int width, int decimals);
+
+// The same, except that places which are not zeros are rounded away too, as far as needed. Only for
+// hours, where 1234.56 may well become 1234.6; never for money. Nothing when even the whole part
+// does not fit: digits are never cut off.
+std::optional<std::string> FormatRoundedToFit(const Decimal& x, int width, int decimals);
 
 }  // namespace estimating

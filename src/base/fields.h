@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,9 +25,16 @@ inline void StoreText(std::span<char> field, std::string_view text) {
   std::fill_n(field.data() + kept, field.size() - kept, ' ');
 }
 
-// Writes `value` right-aligned into `field`, with as many of two decimals as fit. Raises
-// ERR_POSTING when the whole part does not fit.
+// `value` rounded to the cent and written with its two decimals, right-aligned in `width` columns.
+// Nothing when that does not fit: an amount never gives up a cent to fit.
+std::optional<std::string> AlignedAmount(const Decimal& value, int width);
+
+// Writes `value` into `field` as AlignedAmount does. Raises ERR_POSTING when it does not fit.
 void StoreNumber(std::span<char> field, const Decimal& value);
+
+// Writes hours right-aligned into `field`, with as many of two decimals as fit. Raises ERR_POSTING
+// when the whole part does not fit.
+void StoreHours(std::span<char> field, const Decimal& value);
 
 // What every field is: exactly WIDTH characters.
 template <int WIDTH>
@@ -61,25 +69,35 @@ class Text : public FixedField<WIDTH> {
   }
 };
 
-// A number as decimal text, right-aligned. A blank field reads as zero.
-template <int WIDTH>
-class Number : public FixedField<WIDTH> {
+// A number as decimal text, right-aligned, which STORE writes from a value. A blank field reads as
+// zero.
+template <int WIDTH, void (*STORE)(std::span<char>, const Decimal&)>
+class DecimalText : public FixedField<WIDTH> {
  public:
-  Number() = default;
-  Number(const Decimal& value) { StoreNumber(this->Bytes(), value); }
+  DecimalText() = default;
+  DecimalText(const Decimal& value) { STORE(this->Bytes(), value); }
 
   // Takes a number's text as it is written, or by its value when that is too wide.
   template <TextLike Source>
-  Number(const Source& text) {
+  DecimalText(const Source& text) {
     if (Length(Trim(text)) <= WIDTH) {
       StoreText(this->Bytes(), RightAligned(Trim(text), WIDTH));
     } else {
-      StoreNumber(this->Bytes(), Decimal::Parse(text));
+      STORE(this->Bytes(), Decimal::Parse(text));
     }
   }
 
   Decimal Value() const { return Decimal::Parse(this->View()); }
 };
+
+// Money, rates, percents and all else but hours: a value is written with its two decimals, or not
+// at all.
+template <int WIDTH>
+using Number = DecimalText<WIDTH, StoreNumber>;
+
+// Hours, which give up decimals to fit: 1234.56 hours are 1234.6 in six places.
+template <int WIDTH>
+using Hours = DecimalText<WIDTH, StoreHours>;
 
 // Bytes of a record that this module carries along but never reads.
 template <int WIDTH>

@@ -61,9 +61,8 @@ void Form::LoadPages() {
 }
 
 bool Form::SetAmount(int field, const Decimal& amount) {
-  const int width = fields_.at(field).fieldWidth;
-  const std::optional<std::string> text = FormatToFit(amount, width, 2);
-  if (text) SetValue(field, RightAligned(*text, width));
+  const std::optional<std::string> text = AlignedAmount(amount, fields_.at(field).fieldWidth);
+  if (text) SetValue(field, *text);
   return text.has_value();
 }
 

@@ -38,6 +38,24 @@ void FormView::ShowField(int field) {
   display.SetNormalColours();
 }
 
+bool FormView::ShowAmount(int field, const Decimal& amount) {
+  if (form_->SetAmount(field, amount)) {
+    ShowField(field);
+    return true;
+  }
+  Display& display = frame_.GetDisplay();
+  display.SetNormalColours();
+  display.ClearRow(MESSAGE_ROW);
+  display.SetMessageColours();
+  display.ShowMessage(MESSAGE_ROW, Concat("The amount ", FormatAmount(amount),
+                                          " is too large for its field.  Press <Esc>."));
+  display.Beep();
+  display.WaitEnterOrEsc();
+  display.SetNormalColours();
+  display.ClearRow(MESSAGE_ROW);
+  return false;
+}
+
 bool FormView::IsOnCurrentPage(int field) const {
   return form_->LastPage() == 0 || (*form_)[field].fieldPage == currentPage;
 }

@@ -23,6 +23,10 @@ class FormView {
   void ShowPageFields();
   // One value, in the highlight colours. Leaves the normal colours set.
   void ShowField(int field);
+  // Puts `amount` into `field` with its two decimals and shows it. An amount too large for the
+  // field leaves it as it was, and the operator is told so with a beep and reads it before going
+  // on: false, and the entry that led to it is to be refused without a further beep.
+  [[nodiscard]] bool ShowAmount(int field, const Decimal& amount);
 
   bool IsOnCurrentPage(int field) const;
   // The next or the previous page, going round at the ends. Shows nothing yet.

@@ -91,7 +91,7 @@ struct TimeCost {
   Text<2> costMonth;
   Text<2> costDay;
   Filler<53> filler1;
-  Number<6> timeHours;
+  Hours<6> timeHours;
   Filler<13> filler2;
   Number<8> timeAmount;
   Filler<69> filler3;
@@ -126,13 +126,13 @@ static_assert(sizeof(PurchaseCost) == 155);
 struct Type6Cost {
   Filler<6> filler1;
   Number<10> type6Amount;
-  Number<8> type6Hours;
+  Hours<8> type6Hours;
   Number<9> type6AlternateAmount;
   Text<2> type6Year;
   Text<2> type6Month;
   Text<2> type6Day;
   Filler<70> filler2;
-  Number<9> type6SecondHours;
+  Hours<9> type6SecondHours;
   Number<9> type6SecondAmount;
   Filler<28> filler3;
 };

@@ -48,9 +48,9 @@ struct EstimateAverageRecord {
 
   Text<6> classificationCode;
   Text<3> billingCategory;
-  Number<6> weightedHours;
+  Hours<6> weightedHours;
   Number<11> weightedAmount;
-  Number<6> lastHours;
+  Hours<6> lastHours;
   Number<11> lastAmount;
   Filler<3> filler1;
   Number<11> lowAmount;
@@ -64,7 +64,7 @@ struct EstimateHistoryRecord {
 
   Text<6> classificationCode;
   Text<3> billingCategory;
-  Number<6> hours;
+  Hours<6> hours;
   Number<11> amount;
   Text<2> billingMonth;
   Text<2> billingDay;

@@ -88,7 +88,7 @@ struct BillingEstimateLineRecord {
   Text<3> billingCategory;
   Text<3> employeeCode;  // "000" until someone is assigned
   Text<4> vendorCode;
-  Number<6> estimatedHours;
+  Hours<6> estimatedHours;
   Number<11> estimatedAmount;
   Text<1> lineStatus;
   Text<2> categoryGroup;  // "01" to "04"

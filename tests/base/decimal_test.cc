@@ -48,12 +48,20 @@ TEST(Decimal, ComparesByValueAndNeverOverflowsSilently) {
   EXPECT_THROW(huge / 0, Error);
 }
 
-TEST(NumberField, GivesUpDecimalsButNeverDigits) {
+TEST(NumberField, AnAmountKeepsItsCentsWhereHoursGiveUpDecimals) {
   EXPECT_EQ(Number<6>(12.5_d).View(), " 12.50");
-  EXPECT_EQ(Number<6>(1234.56_d).View(), "1234.6");
-  EXPECT_EQ(Number<6>(9999.96_d).View(), " 10000");
   EXPECT_EQ(Number<6>(-0.001_d).View(), "  0.00");
-  EXPECT_THROW(Number<6>(999999.5_d), Error);
+  EXPECT_EQ(Number<6>(999.994_d).View(), "999.99");
+  EXPECT_EQ(Number<9>("1080000.0").View(), "1080000.0");  // a text that fits is taken as it is
+  for (const Decimal& tooLarge : {1234.56_d, Decimal(1000), 999.995_d, 999999.5_d}) {
+    EXPECT_THROW(Number<6>{tooLarge}, Error) << tooLarge;
+  }
+  EXPECT_THROW(Number<9>("1080000.010"), Error);
+
+  EXPECT_EQ(Hours<6>(12.5_d).View(), " 12.50");
+  EXPECT_EQ(Hours<6>(1234.56_d).View(), "1234.6");
+  EXPECT_EQ(Hours<6>(9999.96_d).View(), " 10000");
+  EXPECT_THROW(Hours<6>(999999.5_d), Error);
 }
 
 }  // namespace

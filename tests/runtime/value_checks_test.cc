@@ -19,6 +19,7 @@ TEST(ValueChecks, NormaliseOrRefuseAndChangeNothingTheSecondTime) {
                             .highLimit = "5000"};
   const FieldDefinition onlyLow{.fieldType = FIELD_NUMBER, .fieldWidth = 2, .lowLimit = "1"};
   const FieldDefinition asTyped{.fieldType = FIELD_NUMBER, .fieldWidth = 6, .decimalsOrHidden = -2};
+  const FieldDefinition narrow{.fieldType = FIELD_NUMBER, .fieldWidth = 3, .decimalsOrHidden = 2};
   const FieldDefinition listed{.fieldWidth = 2, .allowedValues = "ABC "};
   const FieldDefinition bounded{.fieldWidth = 2, .lowLimit = "B", .highLimit = "D"};
 
@@ -31,6 +32,7 @@ TEST(ValueChecks, NormaliseOrRefuseAndChangeNothingTheSecondTime) {
       {job, "5001", REFUSED},       {job, "1.0", REFUSED},    {onlyLow, "0", "0 "},
       {asTyped, "1.125", "1.125 "}, {asTyped, "1", "1.00  "}, {listed, "C", "C "},
       {listed, "BC", REFUSED},      {bounded, "CZ", "CZ"},    {bounded, "DA", REFUSED},
+      {narrow, ".5", "0.5"},        {narrow, ".55", REFUSED},
   };
   for (const auto& [field, typed, stored] : cases) {
     const std::optional<std::string> value = ValidateEntry(field, field.fieldType, typed);

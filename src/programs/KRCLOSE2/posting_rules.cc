@@ -4,7 +4,7 @@ namespace estimating::krclose2 {
 namespace {
 
 // Hours that were never entered stay blank.
-Number<6> BilledHours(const Type6Cost& billed) {
+Hours<6> BilledHours(const Type6Cost& billed) {
   if (IsBlank(Right(billed.type6Hours, 6))) return {};
   return billed.type6Hours.Value() + billed.type6SecondHours.Value();
 }

@@ -70,13 +70,17 @@ AbortFlag LineChange::CheckEmployee() {
   return ABORT_REJECT;
 }
 
-// Other hours make the amount void.
+// Other hours make the amount void, unless they price it beyond its field.
 AbortFlag LineChange::CheckHours(const AcceptedField& accepted,
                                  const EstimateMasterRecord& estimate) {
   if (!accepted.changed) return ABORT_NONE;
+  const Number<11> amountBefore = line_.estimatedAmount;
   line_.estimatedAmount.Clear();
   view_.ShowField(AMOUNT);
-  return pricing_.ComputeTimeAmount(estimate) == Outcome::TOO_LARGE ? ABORT_REJECT : ABORT_NONE;
+  if (pricing_.ComputeTimeAmount(estimate) != Outcome::TOO_LARGE) return ABORT_NONE;
+  line_.estimatedAmount = amountBefore;
+  view_.ShowField(AMOUNT);
+  return ABORT_CALL_AGAIN;
 }
 
 // Every way to the end of the form leads through here, also F9 on an earlier field.
@@ -85,7 +89,11 @@ AbortFlag LineChange::CheckAmount(const AcceptedField& accepted,
   const bool time = line_.howCode == HOW_TIME;
   const Outcome outcome = time ? pricing_.ComputeTimeAmount(estimate)
                                : pricing_.OfferVendorMarkup(estimate, accepted.changed);
-  if (outcome == Outcome::TOO_LARGE) return ABORT_REJECT;
+  if (outcome == Outcome::TOO_LARGE) {
+    // Left in the field, a refused vendor amount would pass at the next Enter without its markup.
+    form_.SetValue(AMOUNT, accepted.valueBeforeInput);
+    return ABORT_CALL_AGAIN;
+  }
 
   UpdateLineStatus();
   totals_.Adjust(line_.estimatedAmount.Value() - lineImageBefore_.estimatedAmount.Value());

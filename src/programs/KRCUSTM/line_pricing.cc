@@ -108,9 +108,7 @@ void LinePricing::ClearCalculationsBox() {
 }
 
 LinePricing::Outcome LinePricing::SetAmount(const Decimal& amount) {
-  if (!view_.ActiveForm().SetAmount(AMOUNT, amount)) return Outcome::TOO_LARGE;
-  view_.ShowField(AMOUNT);
-  return Outcome::PRICED;
+  return view_.ShowAmount(AMOUNT, amount) ? Outcome::PRICED : Outcome::TOO_LARGE;
 }
 
 }  // namespace estimating::krcustm

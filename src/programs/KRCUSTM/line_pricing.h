@@ -9,6 +9,7 @@ namespace estimating::krcustm {
 
 class LinePricing {
  public:
+  // TOO_LARGE: the operator has been told, and the amount field is as it was.
   enum class Outcome { UNTOUCHED, PRICED, TOO_LARGE };
 
   // Requires that `view` shows the detail form whenever a line is priced.

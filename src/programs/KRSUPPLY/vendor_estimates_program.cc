@@ -133,10 +133,10 @@ AbortFlag VendorEstimatesProgram::ShowVendorGrossAmount(const AcceptedField& acc
   const Decimal vendorAmount = Decimal::Parse(form_.Value(field));
   const Decimal gross = GrossBill(vendorAmount, markupRate_, estimateRoundsToDollar_);
   ShowGrossBox(display_, vendorAmount, markupRate_, gross);
-  if (form_.SetAmount(field, gross)) return ABORT_NONE;
+  if (view_.ShowAmount(field, gross)) return ABORT_NONE;
   // Left in the field, the refused amount would pass at the next Enter without its markup.
   form_.SetValue(field, accepted.valueBeforeInput);
-  return ABORT_REJECT;
+  return ABORT_CALL_AGAIN;
 }
 
 }  // namespace estimating::krsupply

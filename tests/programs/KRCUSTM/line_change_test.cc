@@ -161,8 +161,33 @@ TEST_F(ChangingALine, RefusesUnknownCodesAndAnAmountThatCannotFit) {
   station.Add(VendorRecord{.vendorCode = "NEW", .vendorName = "Added meanwhile"});
   station.Type("<Enter>99999999999<Enter>y");
   EXPECT_EQ(At(9, 23, 30), "Added meanwhile");
+  EXPECT_THAT(station.Row(25), HasSubstr("The amount 114999999998.85 is too large for its field."));
+  station.Type("<Esc>");
   EXPECT_EQ(station.Cursor().row, 12);
-  EXPECT_EQ(Amount(), "99999999999");
+  EXPECT_EQ(Amount(), "1000.00");
+}
+
+// An amount that would fit only without its cents is as much too large, however it comes about.
+TEST_F(ChangingALine, AnAmountTooLargeForItsFieldLeavesTheOldOne) {
+  estimate.recalculateHow = "F";
+  station.Replace(estimate);
+  time.estimatedHours = "10.00";
+  time.estimatedAmount = "1100.00";
+  station.Replace(time);
+  Run(LIST + TIME_LINE + "5<Enter>909091<Enter>");
+  EXPECT_THAT(station.Row(25), HasSubstr("The amount 100000010.00 is too large for its field."));
+  station.Type("<Esc>");
+  EXPECT_EQ(Amount(), "1100.00");
+  EXPECT_EQ(station.Cursor().row, 11);
+  station.Type("<Esc>");
+  EXPECT_EQ(RecordText(Stored(time)), RecordText(time));
+
+  Run(LIST + PURCHASE_LINE + "lumn<Enter>90000000.01<Enter>y");
+  EXPECT_EQ(At(19, 53, 25), "Gross Bill 103,500,000.01");
+  EXPECT_THAT(station.Row(25), HasSubstr("The amount 103500000.01 is too large for its field."));
+  station.Type("<Esc>");
+  EXPECT_EQ(Amount(), "1000.00");
+  EXPECT_THAT(station.TakeTones(), ElementsAre(TONE_600, BEEP, TONE_600, TONE_600, BEEP));
 }
 
 TEST_F(ChangingALine, TakesAnyVendorWhereThereIsNoVendorFile) {

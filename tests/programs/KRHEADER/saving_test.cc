@@ -151,18 +151,25 @@ TEST_F(OpenEstimates, AJobThatAnotherStationHasTakenMeanwhileIsToBeCorrected) {
   EXPECT_EQ(Estimate("0109").jobNumber, "0053");
 }
 
+// An amount that would fit only without its cents cannot be written either.
 TEST_F(OpenEstimates, ALineThatCannotBeWrittenUndoesTheWholeSave) {
-  station.Replace(EstimateAverageRecord{"BROCH", "300", "", "99999999999"});
-  Run(Concat("<F1>", Keys(), "new<Enter>New line<Enter><Enter>Leaflet<F9>"));
-  EXPECT_THAT(station.Text(), HasSubstr("90"));
-  station.Type("<Esc>");
-  EXPECT_EQ(station.HandedOverTo(), "KRMENU");
-  EXPECT_EQ(station.session.handOverMessage, "");
-  EXPECT_EQ(Counters(), "0042 0107");
-  EXPECT_THAT(station.All<EstimateMasterRecord>(), IsEmpty());
-  EXPECT_THAT(station.All<BillingEstimateLineRecord>(), IsEmpty());
-  EXPECT_THAT(station.All<BillingEstimateAuditRecord>(), IsEmpty());
-  EXPECT_THAT(station.All<CampaignRecord>(), IsEmpty());
+  const EstimateAverageRecord cases[] = {
+      {"BROCH", "300", "", "99999999999"},
+      {"BROCH", "300", "", "100000000"},  // 115,000,000.00 once marked up
+  };
+  for (const EstimateAverageRecord& averages : cases) {
+    station.Replace(averages);
+    Run(Concat("<F1>", Keys(), "new<Enter>New line<Enter><Enter>Leaflet<F9>"));
+    EXPECT_THAT(station.Text(), HasSubstr("Error 90: The number "));
+    station.Type("<Esc>");
+    EXPECT_EQ(station.HandedOverTo(), "KRMENU");
+    EXPECT_EQ(station.session.handOverMessage, "");
+    EXPECT_EQ(Counters(), "0042 0107");
+    EXPECT_THAT(station.All<EstimateMasterRecord>(), IsEmpty());
+    EXPECT_THAT(station.All<BillingEstimateLineRecord>(), IsEmpty());
+    EXPECT_THAT(station.All<BillingEstimateAuditRecord>(), IsEmpty());
+    EXPECT_THAT(station.All<CampaignRecord>(), IsEmpty());
+  }
 }
 
 TEST_F(OpenEstimates, AProposalThatIsGivenItsJobKeepsItsFigures) {

@@ -181,12 +181,23 @@ TEST_F(VendorEstimates, BlankingACodeBlanksOnlyThatVendorsAmounts) {
   EXPECT_EQ(RecordText(Stored()), RecordText(expected));
 }
 
+// Nor with fewer than its two decimals: 1,080,000.01 would fit as 1080000.0.
 TEST_F(VendorEstimates, AnAmountWhoseGrossDoesNotFitIsNeverStored) {
-  Run(ADD_UP_TO_AMOUNT + "999999999<F9>");
-  EXPECT_THAT(station.TakeTones(), ElementsAre(TONE_600, BEEP));
-  EXPECT_EQ(station.Cursor(), (Place{20, 17}));
-  station.Type("<F9>");
-  EXPECT_EQ(Stored().vendors[0].amounts[0], "");
+  station.Replace(Category("330", "Printing", "3"));
+  const std::pair<const char*, const char*> cases[] = {
+      {"999999999", "1199999998.80"}, {"900000.01", "1080000.01"}, {"999999.99", "1199999.99"}};
+  for (const auto& [typed, gross] : cases) {
+    station.Files().AccessVendorEstimateFile().RemoveAll("");
+    Run(ADD_UP_TO_AMOUNT + typed + "<F9>");
+    EXPECT_THAT(station.Row(25),
+                HasSubstr(Concat("The amount ", gross, " is too large for its field.")));
+    station.Type("<Esc>");
+    EXPECT_THAT(station.Row(20), Not(HasSubstr(typed)));
+    EXPECT_THAT(station.TakeTones(), ElementsAre(TONE_600, BEEP));
+    EXPECT_EQ(station.Cursor(), (Place{20, 17}));
+    station.Type("<F9>");
+    EXPECT_EQ(Stored().vendors[0].amounts[0], "");
+  }
 }
 
 TEST_F(VendorEstimates, LooksUpTheClientsOwnEstimates) {

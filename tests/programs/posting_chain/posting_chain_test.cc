@@ -184,6 +184,13 @@ TEST(PostingChain, NoErrorExitHandsTheMarksOn) {
   } cases[] = {
       {"KRCLOSE2", [](Agency& a) { a.Replace(EstimatingControlRecord()); }, "Error 90"},
       {"KRCLOSE2", [](Agency& a) { a.machine.missingPrograms = {"KRCLOSE3"}; }, "Error 211"},
+      {"KRCLOSE2",
+       [](Agency& a) {
+         // 100,000,000.01 would fit only as 100000000.0.
+         a.Add(BilledCost("00010001", "120", "880105",
+                          {.type6Amount = "99999999.9", .type6SecondAmount = "0.11"}));
+       },
+       "Error 90: The number 100000000.01"},
       {"KRCLOSE3", [](Agency& a) { a.Replace(EstimatingControlRecord()); }, "Error 90"},
       {"KRCLOSE3", [](Agency& a) { RefuseWrites(a, "KRAVERGE", "INSERT", ""); }, "Error 90"},
       {"KRCLOSE3", [](Agency& a) { a.machine.missingPrograms = {"KRCLOSE4"}; }, "Error 211"},
