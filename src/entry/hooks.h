@@ -97,6 +97,10 @@ class EntryHooks {
   // ABORT_REJECT leads back to the input.
   virtual AbortFlag BeforeInsert() { return ABORT_NONE; }
   virtual AbortFlag BeforeUpdate() { return ABORT_NONE; }
+  // After a write that DispatchRecordOp refused as a duplicate, on the way back to the input: true
+  // when the program has told the operator why itself. Otherwise the shell says that the key is
+  // taken.
+  virtual bool TellWhyWriteRefused() { return false; }
 
   // Called again when the change starts afresh from another station's version of the record.
   virtual AbortFlag BeforeChange() { return ABORT_NONE; }

@@ -209,6 +209,7 @@ bool RecordWriter::CallsAgain(AbortFlag abortFlag) const {
 }
 
 void RecordWriter::ShowDuplicateMessage() {
+  if (hooks_.TellWhyWriteRefused()) return;
   display_.Beep();
   display_.ClearAndShowMessage(DUPLICATE_MESSAGE);
   display_.WaitAnyKey();

@@ -92,7 +92,7 @@ TEST_F(EightStations, OpenEstimatesAtOnce) {
       entered.push_back(Concat(job, estimate, description));
     }
     const std::vector<int> saved =
-        SaveAtOnce(Everybody(), "Creating beginning", "Record already exists.");
+        SaveAtOnce(Everybody(), "Creating beginning", "Estimate for this Client-Job exists.");
     ASSERT_THAT(saved, SizeIs(offered ? 1 : STATIONS));
     for (const int n : saved) confirmed.push_back(entered[n]);
     for (int n = 0; n < STATIONS; ++n) {

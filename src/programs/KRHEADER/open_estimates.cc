@@ -1,5 +1,7 @@
 #include "programs/KRHEADER/open_estimates.h"
 
+#include <utility>
+
 #include "programs/KRHEADER/beginning_lines.h"
 #include "programs/KRHEADER/client_counters.h"
 #include "programs/KRHEADER/description_editor.h"
@@ -58,7 +60,6 @@ AbortFlag OpenEstimatesProgram::BeforeChange() {
 }
 
 AbortFlag OpenEstimatesProgram::BeforeInsert() {
-  if (const AbortFlag refusal = CheckJobStillFree(OP_INSERT)) return refusal;
   PrepareSave();
   // No job is opened for a client who was removed while the form was being filled in.
   const bool jobEntered = !IsBlank(estimate_.jobNumber);
@@ -67,7 +68,6 @@ AbortFlag OpenEstimatesProgram::BeforeInsert() {
 }
 
 AbortFlag OpenEstimatesProgram::BeforeUpdate() {
-  if (const AbortFlag refusal = CheckJobStillFree(OP_UPDATE)) return refusal;
   PrepareSave();
   return ABORT_NONE;
 }
@@ -86,13 +86,12 @@ bool OpenEstimatesProgram::JobTaken(Operation write) {
   return holder && (write == OP_INSERT || KeyOf(*holder) != KeyOf(estimate_));
 }
 
-// All stations are offered the same next numbers, and one may have given the job an estimate since
-// the job field was checked. The operator then corrects the job as after that check.
-AbortFlag OpenEstimatesProgram::CheckJobStillFree(Operation write) {
-  if (!JobTaken(write)) return ABORT_NONE;
+// The operator corrects the job as after the job field's own check.
+bool OpenEstimatesProgram::TellWhyWriteRefused() {
+  if (!std::exchange(jobTakenMeanwhile_, false)) return false;
   checks_.TellJobHasEstimate();
   input_.startField = JOB;
-  return ABORT_REJECT;
+  return true;
 }
 
 void OpenEstimatesProgram::PrepareSave() {
@@ -122,11 +121,11 @@ Status OpenEstimatesProgram::SaveEstimate(Operation write) {
   const bool jobIsNew = GivesJob(write);
 
   Transaction transaction(files_.Manager());
-  // CheckJobStillFree has just looked and told the operator, but only here can no other station
-  // give the job an estimate meanwhile. Should one do so in that instant, the save is refused all
-  // the same.
-  const bool jobTaken = JobTaken(write);
-  const Status status = jobTaken ? STATUS_DUPLICATE_KEY : estimates_.Perform(write);
+  // All stations are offered the same next numbers, and one may have given the job an estimate
+  // since the job field was checked; only here can none do so meanwhile. Nothing is written then.
+  jobTakenMeanwhile_ = JobTaken(write);
+  if (jobTakenMeanwhile_) return STATUS_DUPLICATE_KEY;
+  const Status status = estimates_.Perform(write);
   if (status != STATUS_OK && status != STATUS_DUPLICATE_KEY) return status;
 
   // An estimate that only needs another number keeps its campaign and its claim on the job's.

@@ -41,11 +41,11 @@ class OpenEstimatesProgram final : public EntryProgram {
   AbortFlag BeforeUpdate() override;
   AbortFlag BeforeDelete() override;
   Status DispatchRecordOp(Operation operation) override;
+  bool TellWhyWriteRefused() override;
 
   AbortFlag StartEstimate();
   bool GivesJob(Operation write);
   bool JobTaken(Operation write);
-  AbortFlag CheckJobStillFree(Operation write);
   void PrepareSave();
   Status SaveEstimate(Operation write);
 
@@ -60,6 +60,8 @@ class OpenEstimatesProgram final : public EntryProgram {
   FieldChecks checks_{display_, files_, view_, lookups_, defaults_, campaigns_};
   HandOver handOver_{session_, display_};
   bool deleteBillingAlso_ = false;
+  // The last save was refused since another station had meanwhile given the job an estimate.
+  bool jobTakenMeanwhile_ = false;
 };
 
 }  // namespace estimating::krheader
