@@ -24,9 +24,12 @@ std::optional<std::string> NormalisedNumber(const FieldDefinition& field, std::s
   const int decimals = asTyped ? typedDecimals : std::abs(field.decimalsOrHidden);
   if (typedDecimals > decimals) return std::nullopt;
 
-  const std::optional<std::string> number =
-      FormatToFit(Decimal::Parse(text), field.fieldWidth, decimals);
-  if (!number) return std::nullopt;
+  // Only hours may leave out decimals that are zeros to fit: an amount is held with its cents.
+  const Decimal value = Decimal::Parse(text);
+  const std::optional<std::string> number = field.boundTo.hours
+                                                ? FormatToFit(value, field.fieldWidth, decimals)
+                                                : std::optional(value.ToString(decimals));
+  if (!number || Length(*number) > field.fieldWidth) return std::nullopt;
   if (field.zeroFill && number->starts_with('-')) {
     return "-" + RightAligned(number->substr(1), field.fieldWidth - 1, '0');
   }

@@ -47,8 +47,11 @@ std::string StoredNumber(const Column& column, std::string_view value) {
   const Decimal number = Decimal::Parse(value);
   int decimals = column.format == Format::WHOLE_NUMBER ? 0 : 2;
   if (column.format == Format::TAX_RATE) decimals = std::max(decimals, DecimalsOf(number));
-  const std::optional<std::string> text = FormatToFit(number, width, decimals);
-  if (!text) RefuseAsTooWide(column, value);
+  // Hours may leave out decimals that are zeros; every other number keeps all its places.
+  const std::optional<std::string> text = column.format == Format::HOURS
+                                              ? FormatToFit(number, width, decimals)
+                                              : std::optional(number.ToString(decimals));
+  if (!text || Length(*text) > width) RefuseAsTooWide(column, value);
   return RightAligned(*text, width);
 }
 

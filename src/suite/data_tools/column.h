@@ -17,8 +17,9 @@ enum class Format {
   FILLED_CODE,    // in capitals, with zeros on the left
   TASK_EMPLOYEE,  // the same, but for the "00" that stands for nobody
   DIGITS,         // with zeros on the left
-  AMOUNT,         // right-aligned, with two decimals where they fit
+  AMOUNT,         // right-aligned, with its two decimals
   TAX_RATE,       // the same, with further decimals kept: 8.875 is not 8.88
+  HOURS,          // right-aligned, with two decimals where they fit: 1234.5 in six places
   WHOLE_NUMBER,   // right-aligned
 };
 

@@ -159,9 +159,9 @@ TEST_F(ChangingALine, RefusesUnknownCodesAndAnAmountThatCannotFit) {
   EXPECT_EQ(station.Cursor().row, 9);
 
   station.Add(VendorRecord{.vendorCode = "NEW", .vendorName = "Added meanwhile"});
-  station.Type("<Enter>99999999999<Enter>y");
+  station.Type("<Enter>99999999.99<Enter>y");
   EXPECT_EQ(At(9, 23, 30), "Added meanwhile");
-  EXPECT_THAT(station.Row(25), HasSubstr("The amount 114999999998.85 is too large for its field."));
+  EXPECT_THAT(station.Row(25), HasSubstr("The amount 114999999.99 is too large for its field."));
   station.Type("<Esc>");
   EXPECT_EQ(station.Cursor().row, 12);
   EXPECT_EQ(Amount(), "1000.00");

@@ -184,8 +184,8 @@ TEST_F(VendorEstimates, BlankingACodeBlanksOnlyThatVendorsAmounts) {
 // Nor with fewer than its two decimals: 1,080,000.01 would fit as 1080000.0.
 TEST_F(VendorEstimates, AnAmountWhoseGrossDoesNotFitIsNeverStored) {
   station.Replace(Category("330", "Printing", "3"));
-  const std::pair<const char*, const char*> cases[] = {
-      {"999999999", "1199999998.80"}, {"900000.01", "1080000.01"}, {"999999.99", "1199999.99"}};
+  const std::pair<const char*, const char*> cases[] = {{"900000.01", "1080000.01"},
+                                                       {"999999.99", "1199999.99"}};
   for (const auto& [typed, gross] : cases) {
     station.Files().AccessVendorEstimateFile().RemoveAll("");
     Run(ADD_UP_TO_AMOUNT + typed + "<F9>");

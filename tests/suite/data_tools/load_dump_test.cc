@@ -61,8 +61,8 @@ TEST_F(LoadAndDump, CsvValuesAreStoredAsTheFormsWouldStoreThem) {
   } cases[] = {
       {"VXVENDOR", "\xEF\xBB\xBFvendorName,vendorCode\r\n\"Café \"\"A\"\", Inc\", p1\r\n,\r\n",
        "P1  Café \"A\", Inc"},
-      {"RNRATES", "rate1,rateKeyType,clientCode,employeeCode,rate2\n85,1,a7,4,1234.5",
-       "100A7    004          85.001234.5"},
+      {"RNRATES", "rate1,rateKeyType,clientCode,employeeCode,rate2\n85,1,a7,4,123.5",
+       "100A7    004          85.00123.50"},
       {"RNTAX", "taxCode,percent,codeLetters\nb,8.875, a",
        "B                                 8.875 A"},
       {"KWMASTER", "clientCode,jobNumber,taskCode,dueDay,employeeCode,hours\n1,2,3,4,00,7",
@@ -106,12 +106,13 @@ TEST_F(LoadAndDump, AnOverlaysColumnsBelongToRowsOfItsKind) {
   EXPECT_EQ(
       Loading(
           "RNMASTER",
-          "clientCode,jobNumber,billingCategory,costType,costDay,purchaseMarkup,type6SecondHours\n1,1,300,3,9,-5,\n1,1,300,6,,,2\n"),
+          "clientCode,jobNumber,billingCategory,costType,costDay,purchaseMarkup,type6SecondHours\n1,1,300,3,9,-5,\n1,1,300,6,,,1234567.5\n"),
       "");
   const std::vector<JobCostRecord> costs = station.All<JobCostRecord>();
   EXPECT_EQ(costs.at(0).Purchase().costDay, "09");
   EXPECT_EQ(costs.at(0).Purchase().purchaseMarkup.Value(), -5);
-  EXPECT_EQ(Trim(costs.at(1).overlay), "2.00");
+  // Hours alone may leave out a decimal that is a zero to fit.
+  EXPECT_EQ(Trim(costs.at(1).overlay), "1234567.5");
 }
 
 TEST_F(LoadAndDump, AValueThatTheRowsKindHasNoPlaceForIsRefused) {
@@ -157,6 +158,7 @@ TEST_F(LoadAndDump, BadInputNamesItsLineAndChangesNothing) {
       {good + "12345,15,1", "line 3: clientCode \"12345\" is too wide"},
       {good + "2,999999.5,1", "line 3: markupPercent \"999999.5\" is too wide"},
       {good + "2,1234.56,1", "line 3: markupPercent \"1234.56\" is too wide"},
+      {good + "2,1234.5,1", "line 3: markupPercent \"1234.5\" is too wide"},
       {good + "2," + std::string(60, '9') + ",1", "line 3: markupPercent \"9999"},
       {good + "2,\"1,5\",1", "line 3: markupPercent \"1,5\" is not a number"},
       {good + "2,15,4a", "line 3: nextJobNumber \"4a\" is not a number"},
