@@ -44,13 +44,19 @@ bool RecordSearch::EnterSearchCriteria() {
 SearchResult RecordSearch::RunSearch() {
   display_.ShowHint(SEARCHING_MESSAGE);
   for (;;) {
-    const std::optional<Operation> step = NextSearchStep(display_, searchDirection_);
-    if (!step) return SEARCH_STOPPED;
-    if (!record_.Read(*step)) return SEARCH_NOT_FOUND;
-    // Records come in key order, so beyond the prefix none can match.
-    if (!record_.CaptureKey().starts_with(keyPrefix_) && !ignoreCriteria_) return SEARCH_NOT_FOUND;
+    if (const std::optional<SearchResult> searchResult = TakeSearchStep()) return *searchResult;
     if (CheckCandidate()) return SEARCH_FOUND;
   }
+}
+
+// Reads the next record in the search's direction. Nothing while that record may still match.
+std::optional<SearchResult> RecordSearch::TakeSearchStep() {
+  const std::optional<Operation> step = NextSearchStep(display_, searchDirection_);
+  if (!step) return SEARCH_STOPPED;
+  if (!record_.Read(*step)) return SEARCH_NOT_FOUND;
+  // Records come in key order, so beyond the prefix none can match.
+  if (!record_.CaptureKey().starts_with(keyPrefix_) && !ignoreCriteria_) return SEARCH_NOT_FOUND;
+  return std::nullopt;
 }
 
 bool RecordSearch::MeetsSearch() const {

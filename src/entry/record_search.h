@@ -40,6 +40,7 @@ class RecordSearch {
  private:
   bool EnterSearchCriteria();
   SearchResult RunSearch();
+  std::optional<SearchResult> TakeSearchStep();
   bool CheckCandidate();
   bool BrowsingForward() const { return searchDirection_ == DIRECTION_FORWARD; }
 
