@@ -28,6 +28,10 @@ void EstimateTotals::ShowWithBudget(const Decimal& clientBudgetAmount) {
 void EstimateTotals::BeginChange() {
   adjustedTotal_ = adjustedBeforeChange_.value_or(originalTotal_);
   amountEdited_ = false;
+  ShowEstimateTotals();
+}
+
+void EstimateTotals::ShowEstimateTotals() {
   lastShownTotal_ = originalTotal_;
   ShowFigure(ORIGINAL_ROW, originalTotal_);
   ShowAdjustedTotal();

@@ -27,6 +27,8 @@ class EstimateTotals {
   void UndoChange() { adjustedTotal_ = adjustedBeforeChange_; }
 
  private:
+  // The original and the adjusted total, as a change begins.
+  void ShowEstimateTotals();
   void ShowAdjustedTotal();
   void ShowFigure(int row, const std::optional<Decimal>& figure);
 

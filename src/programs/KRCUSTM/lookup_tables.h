@@ -19,7 +19,7 @@ class LookupTables {
   void LoadLookupTables(Display& display);
 
   BillingCategoryRecord LookUpBillingCategory(std::string_view code) {
-    return categories_.LookUp(code);
+    return billingCategoryTable_.LookUp(code);
   }
   // A blank code passes with a blank name, and so does any vendor where there is no vendor file.
   CodeName LookUpEmployee(std::string_view code);
@@ -29,9 +29,9 @@ class LookupTables {
 
  private:
   const SessionBlock& session_;
-  CodeTable<BillingCategoryRecord> categories_;
-  CodeTable<EmployeeRecord> employees_;
-  CodeTable<VendorRecord> vendors_;
+  CodeTable<BillingCategoryRecord> billingCategoryTable_;
+  CodeTable<EmployeeRecord> employeeTable_;
+  CodeTable<VendorRecord> vendorTable_;
 };
 
 }  // namespace estimating::krcustm
