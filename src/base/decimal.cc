@@ -170,6 +170,12 @@ std::string FormatAmount(const Decimal& x) {
   return Concat(x < 0 ? "-" : "", FormatWholePart(x.Abs()), ".", FormatCents(x.Abs()));
 }
 
+std::optional<std::string> FormatWithin(const Decimal& x, int width, int decimals) {
+  std::string text = x.ToString(decimals);
+  if (Length(text) > width) return std::nullopt;
+  return text;
+}
+
 std::optional<std::string> FormatToFit(const Decimal& x, int width, int decimals) {
   const Decimal value = x.Rounded(decimals);
   std::optional<std::string> text = FormatRoundedToFit(value, width, decimals);

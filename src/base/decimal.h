@@ -77,6 +77,10 @@ std::string FormatCents(const Decimal& x);
 // "-1234.50". The sign is that of the unrounded value, so -0.001 gives "-0.00".
 std::string FormatAmount(const Decimal& x);
 
+// `x` rounded to `decimals` places and written with all of them. Nothing when that is wider than
+// `width`: an amount is held with its cents or not at all.
+std::optional<std::string> FormatWithin(const Decimal& x, int width, int decimals);
+
 // `x` rounded to `decimals` places, written with fewer where that is needed to fit into `width`
 // columns and the places left out are zeros: "1234.5" for 1234.50 in six. Nothing when it does not
 // fit so, since the value is never changed to make it fit.

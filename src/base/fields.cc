@@ -18,9 +18,9 @@ void StoreFitted(std::span<char> field, const Decimal& value,
 }  // namespace
 
 std::optional<std::string> AlignedAmount(const Decimal& value, int width) {
-  std::string text = value.ToString(2);
-  if (Length(text) > width) return std::nullopt;
-  return RightAligned(text, width);
+  const std::optional<std::string> text = FormatWithin(value, width, 2);
+  if (!text) return std::nullopt;
+  return RightAligned(*text, width);
 }
 
 void StoreNumber(std::span<char> field, const Decimal& value) {

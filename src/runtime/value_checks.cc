@@ -28,8 +28,8 @@ std::optional<std::string> NormalisedNumber(const FieldDefinition& field, std::s
   const Decimal value = Decimal::Parse(text);
   const std::optional<std::string> number = field.boundTo.hours
                                                 ? FormatToFit(value, field.fieldWidth, decimals)
-                                                : std::optional(value.ToString(decimals));
-  if (!number || Length(*number) > field.fieldWidth) return std::nullopt;
+                                                : FormatWithin(value, field.fieldWidth, decimals);
+  if (!number) return std::nullopt;
   if (field.zeroFill && number->starts_with('-')) {
     return "-" + RightAligned(number->substr(1), field.fieldWidth - 1, '0');
   }

@@ -50,8 +50,8 @@ std::string StoredNumber(const Column& column, std::string_view value) {
   // Hours may leave out decimals that are zeros; every other number keeps all its places.
   const std::optional<std::string> text = column.format == Format::HOURS
                                               ? FormatToFit(number, width, decimals)
-                                              : std::optional(number.ToString(decimals));
-  if (!text || Length(*text) > width) RefuseAsTooWide(column, value);
+                                              : FormatWithin(number, width, decimals);
+  if (!text) RefuseAsTooWide(column, value);
   return RightAligned(*text, width);
 }
 
