@@ -78,10 +78,9 @@ bool OpenEstimatesProgram::GivesJob(Operation write) {
          IsBlank(RecordFrom<EstimateMasterRecord>(shownRecord_.ImageAsRead()).jobNumber);
 }
 
-// True when the save would give the estimate a job that another estimate holds. A new estimate is
-// not on file yet, so one with its own number that holds the job is another station's too.
-bool OpenEstimatesProgram::JobTaken(Operation write) {
-  if (!GivesJob(write)) return false;
+// True when another estimate holds the job. A new estimate is not on file yet, so one with its own
+// number that holds the job is another station's too.
+bool OpenEstimatesProgram::JobHeldByAnother(Operation write) {
   const auto holder = FindEstimateOfJob(files_, estimate_);
   return holder && (write == OP_INSERT || KeyOf(*holder) != KeyOf(estimate_));
 }
@@ -123,7 +122,7 @@ Status OpenEstimatesProgram::SaveEstimate(Operation write) {
   Transaction transaction(files_.Manager());
   // All stations are offered the same next numbers, and one may have given the job an estimate
   // since the job field was checked; only here can none do so meanwhile. Nothing is written then.
-  jobTakenMeanwhile_ = JobTaken(write);
+  jobTakenMeanwhile_ = jobIsNew && JobHeldByAnother(write);
   if (jobTakenMeanwhile_) return STATUS_DUPLICATE_KEY;
   const Status status = estimates_.Perform(write);
   if (status != STATUS_OK && status != STATUS_DUPLICATE_KEY) return status;

@@ -45,7 +45,7 @@ class OpenEstimatesProgram final : public EntryProgram {
 
   AbortFlag StartEstimate();
   bool GivesJob(Operation write);
-  bool JobTaken(Operation write);
+  bool JobHeldByAnother(Operation write);
   void PrepareSave();
   Status SaveEstimate(Operation write);
 
