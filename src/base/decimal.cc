@@ -170,16 +170,10 @@ std::string FormatAmount(const Decimal& x) {
   return Concat(x < 0 ? "-" : "", FormatWholePart(x.Abs()), ".", FormatCents(x.Abs()));
 }
 
-std::optional<std::string> FormatWithin(const Decimal& x, int width, int decimals) {
-  std::string text = x.ToString(decimals);
-  if (Length(text) > width) return std::nullopt;
-  return text;
-}
-
 std::optional<std::string> FormatToFit(const Decimal& x, int width, int decimals) {
-  const Decimal value = x.Rounded(decimals);
-  std::optional<std::string> text = FormatRoundedToFit(value, width, decimals);
-  if (text && Decimal::Parse(*text) != value) return std::nullopt;
+  if (x.Rounded(decimals) != x) return std::nullopt;
+  std::optional<std::string> text = FormatRoundedToFit(x, width, decimals);
+  if (text && Decimal::Parse(*text) != x) return std::nullopt;
   return text;
 }
 

@@ -77,18 +77,16 @@ std::string FormatCents(const Decimal& x);
 // "-1234.50". The sign is that of the unrounded value, so -0.001 gives "-0.00".
 std::string FormatAmount(const Decimal& x);
 
-// `x` rounded to `decimals` places and written with all of them. Nothing when that is wider than
-// `width`: an amount is held with its cents or not at all.
-std::optional<std::string> FormatWithin(const Decimal& x, int width, int decimals);
-
-// `x` rounded to `decimals` places, written with fewer where that is needed to fit into `width`
-// columns and the places left out are zeros: "1234.5" for 1234.50 in six. Nothing when it does not
-// fit so, since the value is never changed to make it fit.
+// `x` written with `decimals` places, or with fewer where that is needed to fit into `width`
+// columns and the places left out are zeros: "1234.5" for 1234.50 in six, "150000.0" for 150000 in
+// eight. Nothing when `x` has more decimals than that, or does not fit so: a value is never changed
+// to make it fit.
 std::optional<std::string> FormatToFit(const Decimal& x, int width, int decimals);
 
-// The same, except that places which are not zeros are rounded away too, as far as needed. Only for
-// hours, where 1234.56 may well become 1234.6; never for money. Nothing when even the whole part
-// does not fit: digits are never cut off.
+// `x` rounded to `decimals` places, with places that are not zeros rounded away too, as far as
+// needed to fit. Only for hours that are worked out, where 1234.56 may well become 1234.6; never
+// for money, nor for what is typed or loaded. Nothing when even the whole part does not fit: digits
+// are never cut off.
 std::optional<std::string> FormatRoundedToFit(const Decimal& x, int width, int decimals);
 
 }  // namespace estimating

@@ -18,7 +18,7 @@ void StoreFitted(std::span<char> field, const Decimal& value,
 }  // namespace
 
 std::optional<std::string> AlignedAmount(const Decimal& value, int width) {
-  const std::optional<std::string> text = FormatWithin(value, width, 2);
+  const std::optional<std::string> text = FormatToFit(value.Rounded(2), width, 2);
   if (!text) return std::nullopt;
   return RightAligned(*text, width);
 }

@@ -25,8 +25,9 @@ inline void StoreText(std::span<char> field, std::string_view text) {
   std::fill_n(field.data() + kept, field.size() - kept, ' ');
 }
 
-// `value` rounded to the cent and written with its two decimals, right-aligned in `width` columns.
-// Nothing when that does not fit: an amount never gives up a cent to fit.
+// `value` rounded to the cent and written right-aligned in `width` columns, with its two decimals
+// or, where they do not fit, without those that are zeros. Nothing when it cannot be written so:
+// an amount never gives up a cent to fit.
 std::optional<std::string> AlignedAmount(const Decimal& value, int width);
 
 // Writes `value` into `field` as AlignedAmount does. Raises ERR_POSTING when it does not fit.
@@ -90,12 +91,12 @@ class DecimalText : public FixedField<WIDTH> {
   Decimal Value() const { return Decimal::Parse(this->View()); }
 };
 
-// Money, rates, percents and all else but hours: a value is written with its two decimals, or not
-// at all.
+// Money, rates, percents and all else but hours: a value is written exactly, or not at all.
 template <int WIDTH>
 using Number = DecimalText<WIDTH, StoreNumber>;
 
-// Hours, which give up decimals to fit: 1234.56 hours are 1234.6 in six places.
+// Hours, which give up decimals to fit when they are worked out: 1234.56 hours are 1234.6 in six
+// places.
 template <int WIDTH>
 using Hours = DecimalText<WIDTH, StoreHours>;
 

@@ -37,12 +37,8 @@ struct FieldBinding {
   FieldBinding() = default;
   template <int WIDTH>
   FieldBinding(FixedField<WIDTH>& field) : bytes(field.Bytes()) {}
-  template <int WIDTH>
-  FieldBinding(Hours<WIDTH>& field) : bytes(field.Bytes()), hours(true) {}
 
   std::span<char> bytes;
-  // Hours may be held with fewer decimals than they are typed with; every other number keeps them.
-  bool hours = false;
 };
 
 struct FieldDefinition {

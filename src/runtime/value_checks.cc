@@ -22,13 +22,10 @@ std::optional<std::string> NormalisedNumber(const FieldDefinition& field, std::s
   const bool asTyped = field.decimalsOrHidden < 0 && point != std::string_view::npos &&
                        typedDecimals < field.fieldWidth - 1;
   const int decimals = asTyped ? typedDecimals : std::abs(field.decimalsOrHidden);
-  if (typedDecimals > decimals) return std::nullopt;
 
-  // Only hours may leave out decimals that are zeros to fit: an amount is held with its cents.
-  const Decimal value = Decimal::Parse(text);
-  const std::optional<std::string> number = field.boundTo.hours
-                                                ? FormatToFit(value, field.fieldWidth, decimals)
-                                                : FormatWithin(value, field.fieldWidth, decimals);
+  // Only a number that cannot be held exactly is refused: places that are zeros may be left out.
+  const std::optional<std::string> number =
+      FormatToFit(Decimal::Parse(text), field.fieldWidth, decimals);
   if (!number) return std::nullopt;
   if (field.zeroFill && number->starts_with('-')) {
     return "-" + RightAligned(number->substr(1), field.fieldWidth - 1, '0');

@@ -48,14 +48,20 @@ TEST(Decimal, ComparesByValueAndNeverOverflowsSilently) {
   EXPECT_THROW(huge / 0, Error);
 }
 
-TEST(NumberField, AnAmountKeepsItsCentsWhereHoursGiveUpDecimals) {
+TEST(NumberField, AnAmountIsWrittenExactlyWhereHoursGiveUpDecimals) {
   EXPECT_EQ(Number<6>(12.5_d).View(), " 12.50");
   EXPECT_EQ(Number<6>(-0.001_d).View(), "  0.00");
   EXPECT_EQ(Number<6>(999.994_d).View(), "999.99");
+  // Only places that are zeros are left out to fit.
+  EXPECT_EQ(Number<6>(999.995_d).View(), "1000.0");
+  EXPECT_EQ(Number<8>(Decimal(150000)).View(), "150000.0");
+  EXPECT_EQ(Number<4>(Decimal(10)).View(), "10.0");
+  EXPECT_EQ(Number<11>(99999999999_d).View(), "99999999999");
   EXPECT_EQ(Number<9>("1080000.0").View(), "1080000.0");  // a text that fits is taken as it is
-  for (const Decimal& tooLarge : {1234.56_d, Decimal(1000), 999.995_d, 999999.5_d}) {
+  for (const Decimal& tooLarge : {1234.56_d, Decimal(1000000), 999999.5_d, 100000000.01_d}) {
     EXPECT_THROW(Number<6>{tooLarge}, Error) << tooLarge;
   }
+  EXPECT_THROW(Number<11>(100000000.01_d), Error);
   EXPECT_THROW(Number<9>("1080000.010"), Error);
 
   EXPECT_EQ(Hours<6>(12.5_d).View(), " 12.50");

@@ -10,16 +10,10 @@ constexpr const char* REFUSED = "refused";
 
 TEST(ValueChecks, NormaliseOrRefuseAndChangeNothingTheSecondTime) {
   const FieldDefinition client{.fieldWidth = 4, .zeroFill = true, .rightJustify = true};
-  Hours<6> hoursHeld;
-  Hours<3> fewHoursHeld;
-  Number<6> amountHeld;
-  const FieldDefinition hours{.boundTo = hoursHeld,
-                              .fieldType = FIELD_NUMBER,
-                              .fieldWidth = 6,
-                              .decimalsOrHidden = 2,
-                              .rightJustify = true};
-  FieldDefinition amount = hours;
-  amount.boundTo = amountHeld;
+  const FieldDefinition amount{
+      .fieldType = FIELD_NUMBER, .fieldWidth = 6, .decimalsOrHidden = 2, .rightJustify = true};
+  FieldDefinition rounding = amount;
+  rounding.fieldWidth = 4;
   const FieldDefinition job{.fieldType = FIELD_NUMBER,
                             .fieldWidth = 4,
                             .zeroFill = true,
@@ -27,29 +21,36 @@ TEST(ValueChecks, NormaliseOrRefuseAndChangeNothingTheSecondTime) {
                             .highLimit = "5000"};
   const FieldDefinition onlyLow{.fieldType = FIELD_NUMBER, .fieldWidth = 2, .lowLimit = "1"};
   const FieldDefinition asTyped{.fieldType = FIELD_NUMBER, .fieldWidth = 6, .decimalsOrHidden = -2};
-  const FieldDefinition narrow{
-      .boundTo = fewHoursHeld, .fieldType = FIELD_NUMBER, .fieldWidth = 3, .decimalsOrHidden = 2};
+  const FieldDefinition narrow{.fieldType = FIELD_NUMBER, .fieldWidth = 3, .decimalsOrHidden = 2};
   const FieldDefinition listed{.fieldWidth = 2, .allowedValues = "ABC "};
   const FieldDefinition bounded{.fieldWidth = 2, .lowLimit = "B", .highLimit = "D"};
 
   const std::tuple<FieldDefinition, const char*, const char*> cases[] = {
       {client, "7", "0007"},
       {client, "", "    "},
-      {hours, "12.5", " 12.50"},
-      {hours, "0", "  0.00"},
-      {hours, ".25", "  0.25"},
-      {hours, "1234.5", "1234.5"},
-      {hours, "123456", "123456"},
-      {hours, "-.5", " -0.50"},
-      {hours, "1.005", REFUSED},
-      {hours, "1.2.3", REFUSED},
-      {hours, "1-", REFUSED},
-      {hours, ".", REFUSED},
-      {hours, "1234567", REFUSED},
+      {amount, "12.5", " 12.50"},
+      {amount, "0", "  0.00"},
+      {amount, ".25", "  0.25"},
+      {amount, "-.5", " -0.50"},
+      {amount, "999.99", "999.99"},
+      {amount, "12.500", " 12.50"},
+      // A number is never changed to fit, and never refused when it can be held exactly: only
+      // places that are zeros are left out.
+      {amount, "1234.5", "1234.5"},
+      {amount, "1000", "1000.0"},
+      {amount, "123456", "123456"},
+      {rounding, "10", "10.0"},
+      {amount, "1.005", REFUSED},
+      {amount, "1234.56", REFUSED},
+      {amount, "1234567", REFUSED},
+      {amount, "1.2.3", REFUSED},
+      {amount, "1-", REFUSED},
+      {amount, ".", REFUSED},
       {job, "12", "0012"},
       {job, "0", REFUSED},
       {job, "5001", REFUSED},
-      {job, "1.0", REFUSED},
+      {job, "1.0", "0001"},
+      {job, "1.5", REFUSED},
       {onlyLow, "0", "0 "},
       {asTyped, "1.125", "1.125 "},
       {asTyped, "1", "1.00  "},
@@ -59,11 +60,6 @@ TEST(ValueChecks, NormaliseOrRefuseAndChangeNothingTheSecondTime) {
       {bounded, "DA", REFUSED},
       {narrow, ".5", "0.5"},
       {narrow, ".55", REFUSED},
-      // An amount is held with its cents, or refused.
-      {amount, "999.99", "999.99"},
-      {amount, "-99.5", "-99.50"},
-      {amount, "1234.5", REFUSED},
-      {amount, "1000", REFUSED},
   };
   for (const auto& [field, typed, stored] : cases) {
     const std::optional<std::string> value = ValidateEntry(field, field.fieldType, typed);

@@ -31,10 +31,12 @@ std::string OneOf(std::string_view kinds) {
   return list;
 }
 
-int DecimalsOf(const Decimal& number) {
-  int decimals = 0;
-  while (number.Rounded(decimals) != number) ++decimals;
-  return decimals;
+// The decimals of a number's text up to its last that is not a zero: 2 for "1.2300".
+int SignificantDecimals(std::string_view number) {
+  const size_t point = number.find('.');
+  if (point == std::string_view::npos) return 0;
+  const std::string_view fraction = number.substr(point + 1);
+  return static_cast<int>(fraction.find_last_not_of('0') + 1);
 }
 
 std::string StoredNumber(const Column& column, std::string_view value) {
@@ -44,13 +46,19 @@ std::string StoredNumber(const Column& column, std::string_view value) {
   // Decimal holds far more digits than any field, but not as many as a line may.
   if (Length(wholePart) > Decimal::MAX_DECIMALS) RefuseAsTooWide(column, value);
 
-  const Decimal number = Decimal::Parse(value);
+  // A value is never changed: one with more decimals than its field carries is refused, not
+  // rounded.
+  const int significant = SignificantDecimals(value);
   int decimals = column.format == Format::WHOLE_NUMBER ? 0 : 2;
-  if (column.format == Format::TAX_RATE) decimals = std::max(decimals, DecimalsOf(number));
-  // Hours may leave out decimals that are zeros; every other number keeps all its places.
-  const std::optional<std::string> text = column.format == Format::HOURS
-                                              ? FormatToFit(number, width, decimals)
-                                              : FormatWithin(number, width, decimals);
+  if (column.format == Format::TAX_RATE) {
+    decimals = std::clamp(significant, decimals, int{Decimal::MAX_DECIMALS});
+  }
+  if (significant > decimals) {
+    Refuse(column, value,
+           decimals == 0 ? std::string("is not a whole number")
+                         : Concat("has more than ", std::to_string(decimals), " decimals"));
+  }
+  const std::optional<std::string> text = FormatToFit(Decimal::Parse(value), width, decimals);
   if (!text) RefuseAsTooWide(column, value);
   return RightAligned(*text, width);
 }

@@ -17,10 +17,11 @@ enum class Format {
   FILLED_CODE,    // in capitals, with zeros on the left
   TASK_EMPLOYEE,  // the same, but for the "00" that stands for nobody
   DIGITS,         // with zeros on the left
-  AMOUNT,         // right-aligned, with its two decimals
-  TAX_RATE,       // the same, with further decimals kept: 8.875 is not 8.88
-  HOURS,          // right-aligned, with two decimals where they fit: 1234.5 in six places
-  WHOLE_NUMBER,   // right-aligned
+  // Numbers are right-aligned and never changed: where their decimals do not fit, only places that
+  // are zeros are left out, as 150000.0 for 150000 in eight places.
+  AMOUNT,        // with two decimals, as are hours
+  TAX_RATE,      // the same, with further decimals kept: 8.875 is not 8.88
+  WHOLE_NUMBER,  // without decimals
 };
 
 struct Column {

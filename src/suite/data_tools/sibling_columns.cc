@@ -166,7 +166,7 @@ Columns DescribeCostDate(const TimeCost& r) {
 
 Columns Describe(const TimeCost& r) {
   return {
-      COLUMN(timeHours, HOURS),
+      COLUMN(timeHours, AMOUNT),
       COLUMN(timeAmount, AMOUNT),
   };
 }
@@ -186,10 +186,10 @@ Columns Describe(const PurchaseCost& r) {
 
 Columns Describe(const Type6Cost& r) {
   return {
-      COLUMN(type6Amount, AMOUNT),          COLUMN(type6Hours, HOURS),
+      COLUMN(type6Amount, AMOUNT),          COLUMN(type6Hours, AMOUNT),
       COLUMN(type6AlternateAmount, AMOUNT), COLUMN(type6Year, DIGITS),
       COLUMN(type6Month, DIGITS),           COLUMN(type6Day, DIGITS),
-      COLUMN(type6SecondHours, HOURS),      COLUMN(type6SecondAmount, AMOUNT),
+      COLUMN(type6SecondHours, AMOUNT),     COLUMN(type6SecondAmount, AMOUNT),
   };
 }
 

@@ -170,12 +170,13 @@ TEST_F(ChangingALine, RefusesUnknownCodesAndAnAmountThatCannotFit) {
 // An amount that would fit only without its cents is as much too large, however it comes about.
 TEST_F(ChangingALine, AnAmountTooLargeForItsFieldLeavesTheOldOne) {
   estimate.recalculateHow = "F";
+  estimate.fixedHourlyRate = "110.01";
   station.Replace(estimate);
   time.estimatedHours = "10.00";
   time.estimatedAmount = "1100.00";
   station.Replace(time);
   Run(LIST + TIME_LINE + "5<Enter>909091<Enter>");
-  EXPECT_THAT(station.Row(25), HasSubstr("The amount 100000010.00 is too large for its field."));
+  EXPECT_THAT(station.Row(25), HasSubstr("The amount 100009100.91 is too large for its field."));
   station.Type("<Esc>");
   EXPECT_EQ(Amount(), "1100.00");
   EXPECT_EQ(station.Cursor().row, 11);

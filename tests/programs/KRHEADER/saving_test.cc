@@ -155,7 +155,7 @@ TEST_F(OpenEstimates, AJobThatAnotherStationHasTakenMeanwhileIsToBeCorrected) {
 TEST_F(OpenEstimates, ALineThatCannotBeWrittenUndoesTheWholeSave) {
   const EstimateAverageRecord cases[] = {
       {"BROCH", "300", "", "99999999999"},
-      {"BROCH", "300", "", "100000000"},  // 115,000,000.00 once marked up
+      {"BROCH", "300", "", "100000000.1"},  // 115,000,000.12 once marked up
   };
   for (const EstimateAverageRecord& averages : cases) {
     station.Replace(averages);

@@ -1,7 +1,11 @@
 #include "suite/data_tools/data_folder.h"
 
 #include <fstream>
+#include <sstream>
 
+#include "suite/data_tools/dump.h"
+#include "suite/data_tools/load.h"
+#include "suite/data_tools/sibling_columns.h"
 #include "support/station.h"
 
 namespace estimating::data_tools {
@@ -90,6 +94,52 @@ TEST_F(DataFolder, TheSamplesLinesAreWhatTheirAuditTrailEndsWith) {
   }
   EXPECT_THAT(stored, Not(IsEmpty()));
   EXPECT_EQ(stored, audited);
+}
+
+// Every data file of the sample, and numbers that fill their fields only without their zero
+// decimals, come back as they were from a dump loaded into a fresh folder, in either form.
+TEST_F(DataFolder, EveryDumpLoadsBackAsItWas) {
+  MakeSample();
+  const auto load = [](RecordManager& into, std::string_view file, const std::string& text,
+                       TextForm form) {
+    std::istringstream input(text);
+    Load(into, DescriptionOf(file), input, file, {form, true});
+  };
+  load(manager, "KWICK", "clientCode,jobNumber,budgetAmount\n1,99,150000\n", TextForm::CSV);
+  load(manager, "RNMASTER",
+       "clientCode,jobNumber,billingCategory,costType,type6Amount,type6Hours\n"
+       "1,99,100,6,10000000,1234567\n",
+       TextForm::CSV);
+  EXPECT_EQ(files.AccessJobTicketFile().LookUp("00010099").budgetAmount.View(), "150000.0");
+
+  const fs::path freshFolder = parent.Path() / "fresh";
+  MakeDataFolder(freshFolder, {"estimating.ini"});
+  RecordManager fresh{freshFolder};
+  const auto dumped = [](RecordManager& from, std::string_view file, TextForm form) {
+    std::ostringstream output;
+    Dump(from, DescriptionOf(file), form, output);
+    return output.str();
+  };
+  int filesWithRecords = 0;
+  for (const FileDescription& file : Catalogue()) {
+    std::vector<TextForm> forms = {TextForm::PLAIN};
+    try {
+      ColumnsOf(file.fileName);
+      forms.push_back(TextForm::CSV);
+    } catch (const std::runtime_error&) {
+      // One of the module's own files, which are kept in the plain form alone.
+    }
+    for (const TextForm form : forms) {
+      const std::string before = dumped(manager, file.fileName, form);
+      EXPECT_NO_THROW(load(fresh, file.fileName, before, form)) << file.fileName;
+      EXPECT_EQ(dumped(fresh, file.fileName, form), before) << file.fileName;
+      EXPECT_EQ(dumped(fresh, file.fileName, TextForm::PLAIN),
+                dumped(manager, file.fileName, TextForm::PLAIN))
+          << file.fileName;
+      filesWithRecords += form == TextForm::PLAIN && !before.empty();
+    }
+  }
+  EXPECT_GE(filesWithRecords, 21);  // each file of the sample
 }
 
 }  // namespace

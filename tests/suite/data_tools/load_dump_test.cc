@@ -111,8 +111,44 @@ TEST_F(LoadAndDump, AnOverlaysColumnsBelongToRowsOfItsKind) {
   const std::vector<JobCostRecord> costs = station.All<JobCostRecord>();
   EXPECT_EQ(costs.at(0).Purchase().costDay, "09");
   EXPECT_EQ(costs.at(0).Purchase().purchaseMarkup.Value(), -5);
-  // Hours alone may leave out a decimal that is a zero to fit.
   EXPECT_EQ(Trim(costs.at(1).overlay), "1234567.5");
+}
+
+// A number is taken when it can be held exactly, leaving out places that are zeros where they do
+// not fit, and refused when it cannot: it is never rounded.
+TEST_F(LoadAndDump, ANumberIsStoredExactlyOrRefused) {
+  const std::string cost = "clientCode,jobNumber,billingCategory,costType,";
+  const struct {
+    const char* file;
+    std::string csv;
+    const char* storedOrComplaint;
+  } cases[] = {
+      {"KWICK", "clientCode,jobNumber,budgetAmount\n1,2,150000", "150000.0"},
+      {"KWICK", "clientCode,jobNumber,budgetAmount\n1,2,99999999.00", "99999999"},
+      {"RNMASTER", cost + "type6Amount\n1,2,100,6,10000000", "10000000.0"},
+      {"RNMASTER", cost + "timeHours\n1,2,100,1,1234.50", "1234.5"},
+      {"KWMASTER", "clientCode,jobNumber,taskCode,hours\n1,2,3,12.0", "12"},
+      {"EMPLOYEE", "employeeCode,rate1\n1,115.125", "rate1 \"115.125\" has more than 2 decimals"},
+      {"RNMASTER", cost + "timeAmount\n1,2,100,1,1.234",
+       "timeAmount \"1.234\" has more than 2 decimals"},
+      {"RNMASTER", cost + "timeHours\n1,2,100,1,12.345",
+       "timeHours \"12.345\" has more than 2 decimals"},
+      {"RNMASTER", cost + "timeHours\n1,2,100,1,1234.56", "timeHours \"1234.56\" is too wide"},
+      {"KWICK", "clientCode,jobNumber,budgetAmount\n1,2,150000.01",
+       "budgetAmount \"150000.01\" is too wide"},
+      {"KWMASTER", "clientCode,jobNumber,taskCode,hours\n1,2,3,12.5",
+       "hours \"12.5\" is not a whole number"},
+  };
+  for (const auto& [file, csv, storedOrComplaint] : cases) {
+    const std::string before = Dumped(file);
+    const std::string complaint = Loading(file, csv, {CSV, true});
+    if (complaint.empty()) {
+      EXPECT_THAT(Dumped(file), HasSubstr(Concat(" ", storedOrComplaint, " "))) << csv;
+    } else {
+      EXPECT_THAT(complaint, StartsWith(Concat("in, line 2: ", storedOrComplaint))) << csv;
+      EXPECT_EQ(Dumped(file), before) << csv;
+    }
+  }
 }
 
 TEST_F(LoadAndDump, AValueThatTheRowsKindHasNoPlaceForIsRefused) {
@@ -158,7 +194,8 @@ TEST_F(LoadAndDump, BadInputNamesItsLineAndChangesNothing) {
       {good + "12345,15,1", "line 3: clientCode \"12345\" is too wide"},
       {good + "2,999999.5,1", "line 3: markupPercent \"999999.5\" is too wide"},
       {good + "2,1234.56,1", "line 3: markupPercent \"1234.56\" is too wide"},
-      {good + "2,1234.5,1", "line 3: markupPercent \"1234.5\" is too wide"},
+      {good + "2,15.125,1", "line 3: markupPercent \"15.125\" has more than 2 decimals"},
+      {good + "2,15.0000000000000000001,1", "line 3: markupPercent \"15.0000000000000000001\" has"},
       {good + "2," + std::string(60, '9') + ",1", "line 3: markupPercent \"9999"},
       {good + "2,\"1,5\",1", "line 3: markupPercent \"1,5\" is not a number"},
       {good + "2,15,4a", "line 3: nextJobNumber \"4a\" is not a number"},
