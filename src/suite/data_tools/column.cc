@@ -104,6 +104,13 @@ void Column::Store(std::span<char> image, std::string_view value) const {
   StoreText(field.In(image), stored);
 }
 
+void Column::BlankOverlayIfKindChanged(std::span<char> image, std::string_view stored) const {
+  const std::string_view record(image.data(), image.size());
+  if (!kinds.empty() && kindField.In(record) != kindField.In(stored)) {
+    StoreText(overlay.In(image), "");
+  }
+}
+
 void Column::RequirePlaceFor(std::string_view value, std::string_view image) const {
   if (!BelongsTo(image) && !Unpadded(format, value).empty()) {
     Refuse(*this, value, Concat("belongs only to ", kindName, " ", OneOf(kinds)));

@@ -33,10 +33,12 @@ struct Column {
   bool optional = false;
 
   // A column of an overlay belongs only to records that have one of `kinds` in `kindField`, the
-  // field of the column `kindName`.
+  // field of the column `kindName`. It lies within `overlay`, the bytes that each kind reads in
+  // its own way.
   Segment kindField;
   std::string_view kindName;
   std::string_view kinds;
+  Segment overlay;
 
   bool BelongsTo(std::string_view image) const;
 
@@ -46,6 +48,11 @@ struct Column {
   // Does nothing to a record of another kind. Raises std::invalid_argument, naming the column, for
   // a value that is too wide or is not the number it should be.
   void Store(std::span<char> image, std::string_view value) const;
+
+  // Blanks the overlay of `image` if `image` has another kind than `stored`, the record as it was,
+  // so that the new kind starts blank as in a new record: it would read the old kind's bytes as
+  // values of its own. Does nothing for a column outside an overlay.
+  void BlankOverlayIfKindChanged(std::span<char> image, std::string_view stored) const;
 
   // Raises std::invalid_argument, naming the column, for a value that is not blank while `image`
   // is a record of another kind, which has no place for it.

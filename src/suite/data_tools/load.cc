@@ -93,6 +93,11 @@ class Loader {
     StoreValues(values);
     if (file_.Perform(OP_INSERT) != STATUS_OK) {
       ReadRecordWithSameKey();
+      const std::string stored = buffer_;
+      StoreValues(values);
+      // Only with the row's values stored is its kind known. Where it is another, the new kind
+      // starts blank, as in a new record, and takes the row's values again.
+      for (const Column& column : columns_) column.BlankOverlayIfKindChanged(buffer_, stored);
       StoreValues(values);
       file_.Rewrite();
     }

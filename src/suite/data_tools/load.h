@@ -16,7 +16,8 @@ struct LoadOptions {
 };
 
 // Adds the records in `input`. One whose unique key exists takes that record's place, from CSV only
-// in the columns given. Empty lines and rows are passed over.
+// in the columns given; a row that gives the record another kind starts the new kind's columns
+// blank, as in a new record. Empty lines and rows are passed over.
 //
 // All or nothing: bad input raises std::runtime_error with `inputName`, the line and the reason,
 // and leaves the file as it was.

@@ -25,11 +25,13 @@ void AddOverlay(Columns& columns, const Record& record, const Text<1>& kindField
                 std::string_view kinds, const Columns& overlay) {
   const Segment kindSegment = SegmentOf(record, kindField);
   const std::string_view kindName = std::ranges::find(columns, kindSegment, &Column::field)->name;
+  const Segment overlaySegment = SegmentOf(record, record.overlay);
   for (Column column : overlay) {
-    column.field.offset += SegmentOf(record, record.overlay).offset;
+    column.field.offset += overlaySegment.offset;
     column.kindField = kindSegment;
     column.kindName = kindName;
     column.kinds = kinds;
+    column.overlay = overlaySegment;
     columns.push_back(column);
   }
 }

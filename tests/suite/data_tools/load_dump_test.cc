@@ -151,6 +151,44 @@ TEST_F(LoadAndDump, ANumberIsStoredExactlyOrRefused) {
   }
 }
 
+// Each kind reads the bytes after the kind its own way: a time rate of one is a markup of
+// another.
+TEST_F(LoadAndDump, ARecordGivenAnotherKindStartsTheNewKindBlank) {
+  const std::string rates =
+      "categoryCode,categoryKind,categoryRate1,categoryRate2,categoryRate3\n350,1,95.00,110.00,80.00";
+  const std::string cost = "clientCode,jobNumber,billingCategory,costType,";
+  const struct {
+    const char* file;
+    std::string before, row, after;
+  } cases[] = {
+      {"BILLCAT", rates, "categoryCode,categoryKind\n350,3", "350,,,3,,,,,"},
+      {"BILLCAT", rates, "categoryCode,categoryKind,markupTaxFlags\n350,3,Y", "350,,,3,,,,,Y"},
+      {"BILLCAT", rates, "categoryCode,categoryKind\n350,2", "350,,,2,,,,,"},
+      {"BILLCAT",
+       "categoryCode,categoryName,categoryTaxFlags,categoryKind,categoryMarkupRate,markupTaxFlags\n"
+       "350,Art,Y,3,15.00,NY",
+       "categoryCode,categoryKind,categoryRate2\n350,1,110", "350,Art,Y,1,,110.00,,,"},
+      // A row that keeps the kind, or leaves it out, changes only the columns that it names.
+      {"BILLCAT", rates, "categoryCode,categoryKind,categoryRate2\n350,1,120",
+       "350,,,1,95.00,120.00,80.00,,"},
+      {"BILLCAT", rates, "categoryCode,categoryRate3\n350,85", "350,,,1,95.00,110.00,85.00,,"},
+      // The type is part of a cost's key: a row of another type is another cost.
+      {"RNMASTER", cost + "purchaseAmount,purchaseMarkup\n1,7,300,3,1000.00,95.00",
+       cost + "timeAmount\n1,7,300,1,",
+       "0001,0007,300,1,,,,,,,,,,,,,,,,,\r\n0001,0007,300,3,,,,,,,,1000.00,95.00,,,,,,,,"},
+  };
+  for (const auto& [file, before, row, after] : cases) {
+    EXPECT_EQ(Loading(file, before, {CSV, true}), "");
+    EXPECT_EQ(Loading(file, row), "");
+    const std::string csv = Dumped(file, CSV);
+    EXPECT_EQ(csv.substr(csv.find('\n') + 1), after + "\r\n") << row;
+    // No byte of the old kind hides where no column shows it.
+    const std::string plain = Dumped(file);
+    EXPECT_EQ(Loading(file, csv, {CSV, true}), "");
+    EXPECT_EQ(Dumped(file), plain) << row;
+  }
+}
+
 TEST_F(LoadAndDump, AValueThatTheRowsKindHasNoPlaceForIsRefused) {
   station.Add(BillingCategoryRecord{.categoryCode = "300", .categoryKind = "3"});
   const std::string before = Dumped("BILLCAT");
