@@ -3,7 +3,8 @@
 //
 //   Add     EVENT_NEW_RECORD, the fields, BeforeInsert, OP_INSERT, EVENT_RECORD_SAVED
 //   Search  BeforeSearchEntry, the fields, AfterSearchEntry, CheckSearchMatch for each candidate
-//   Change  BeforeChange, the fields, BeforeUpdate, OP_UPDATE, EVENT_RECORD_SAVED
+//   Change  BeforeChange, the fields, BeforeUpdate, OP_UPDATE, EVENT_RECORD_SAVED; when another
+//           station changed the record first, EVENT_RECORD_REREAD and BeforeChange again
 //   Delete  the question, BeforeDelete, OP_DELETE
 //   A field EVENT_BEFORE_FIELD, its input, AfterFieldInAdd or -Change, EVENT_NEXT_FIELD_CHOSEN
 #pragma once
@@ -34,6 +35,9 @@ enum HookCode {
   EVENT_PAGE_CHANGE = -96,
   EVENT_RECORD_SAVED = -94,
   EVENT_DETAIL_RECORD_INSERTED = -93,
+  // The shown record was read again from its file, where another station may have changed it. The
+  // buffer holds it as it is stored now.
+  EVENT_RECORD_REREAD = -92,
   EVENT_PICK_LIST_EXIT_KEY = -65,
   EVENT_NEXT_FIELD_CHOSEN = -61,
   EVENT_COMMAND_KEY = -60,

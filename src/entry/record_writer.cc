@@ -198,6 +198,7 @@ std::optional<RecordWriter::Write> RecordWriter::ResolveChangedRecord(const Star
   }
   if (record_.ImageAsRead() != start.shownImage) {
     Tell(RECORD_CHANGED);
+    hooks_.RaiseEvent({EVENT_RECORD_REREAD});
     return Write::OTHER_VERSION;
   }
   record_.File().SetRecordText(held);

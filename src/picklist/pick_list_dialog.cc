@@ -157,6 +157,7 @@ bool PickListDialog::ReadPickedRecord() {
     display_.WaitEnterOrEsc();
     return false;
   }
+  hooks_.RaiseEvent({EVENT_RECORD_REREAD});
   view_.entryMode = MODE_BROWSE;
   view_.ShowFormPage();
   view_.ShowPageFields();

@@ -14,6 +14,9 @@ void PickListProgram::HandleShellEvent(ShellEvent& event) {
         dialog_->ReplacePickedLine(SavedLine());
       }
       break;
+    case EVENT_RECORD_REREAD:
+      if (dialog_) dialog_->ReplacePickedLine(SavedLine());
+      break;
     case EVENT_DETAIL_RECORD_INSERTED:
       dialog_->AppendPickListLine(SavedLine());
       break;

@@ -23,13 +23,15 @@ class PickListProgram : public EntryProgram {
   virtual std::vector<PickLine> BuildPickList() = 0;
   virtual PickListDescription DescribePickList() = 0;
 
-  // The list's line for the record that the detail form has just saved.
+  // The list's line for the record that the detail form has just saved, or has read again as
+  // another station may have left it.
   virtual std::string FormatSavedLine() = 0;
 
   // When the operator has left the list, before the header form comes back.
   virtual void AfterPickList() {}
 
-  // Opens the list, keeps it in step, and lets pages turn. A program that overrides this calls it.
+  // Opens the list, keeps it in step with its records as they are saved and read, and lets pages
+  // turn. A program that overrides this calls it.
   void HandleShellEvent(ShellEvent& event) override;
 
  private:

@@ -106,6 +106,8 @@ TEST_F(PickListDialogTest, LeavesAloneWhatAnotherStationGotToFirst) {
   station.Type("y");
   EXPECT_THAT(station.Row(25), HasSubstr("Another station changed this record."));
   EXPECT_THAT(station.All<CampaignRecord>(), SizeIs(2));
+  station.Type("x");
+  EXPECT_THAT(station.Row(9), HasSubstr("──► 0001SALEStill on"));
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ void CustomizationProgram::HandleShellEvent(ShellEvent& event) {
   if (event.hookCode == EVENT_NEW_RECORD) event.abortFlag = PrepareNewRecord();
   // However the last change ended, with Esc or with its line gone, the next line starts clean.
   if (event.hookCode == EVENT_BEFORE_PAGE_READ && view_.DetailFormActive()) change_.Drop();
+  // A line read again counts at what another station may have made of it.
+  if (event.hookCode == EVENT_RECORD_REREAD && view_.DetailFormActive()) {
+    totals_.Recount(lines_.Buffer());
+  }
   PickListProgram::HandleShellEvent(event);
 }
 
@@ -168,7 +172,7 @@ void CustomizationProgram::DeleteWholeEstimate() {
 
 std::vector<PickLine> CustomizationProgram::BuildPickList() {
   LineList list = ListBillingLines(files_, tables_, chosenEstimate_);
-  totals_.Reset(list.total);
+  totals_.Reset(std::move(list.amounts));
   return std::move(list.pickListLines);
 }
 

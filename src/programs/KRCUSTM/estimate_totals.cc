@@ -1,5 +1,7 @@
 #include "programs/KRCUSTM/estimate_totals.h"
 
+#include <utility>
+
 #include "base/print_template.h"
 
 namespace estimating::krcustm {
@@ -13,10 +15,22 @@ constexpr int ADJUSTED_ROW = 12;
 
 }  // namespace
 
-void EstimateTotals::Reset(const Decimal& originalTotal) {
-  originalTotal_ = originalTotal;
+void EstimateTotals::Reset(LineAmounts listedAmounts) {
+  countedAmounts_ = std::move(listedAmounts);
+  originalTotal_ = 0;
+  for (const auto& [category, amount] : countedAmounts_) originalTotal_ += amount;
   adjustedTotal_ = adjustedBeforeChange_ = std::nullopt;
   lastShownTotal_ = 0;
+}
+
+void EstimateTotals::Recount(const BillingEstimateLineRecord& line) {
+  const auto counted = countedAmounts_.find(line.billingCategory.View());
+  if (counted == countedAmounts_.end()) return;
+  const Decimal amount = line.estimatedAmount.Value();
+  if (amount == counted->second) return;
+  adjustedBeforeChange_ = adjustedBeforeChange_.value_or(originalTotal_) + amount - counted->second;
+  adjustedTotal_ = adjustedBeforeChange_;
+  counted->second = amount;
 }
 
 void EstimateTotals::ShowWithBudget(const Decimal& clientBudgetAmount) {
@@ -45,7 +59,9 @@ void EstimateTotals::Adjust(const Decimal& difference) {
   ShowFigure(ADJUSTED_ROW, adjusted);
 }
 
-void EstimateTotals::KeepChange() {
+void EstimateTotals::KeepChange(const BillingEstimateLineRecord& line) {
+  countedAmounts_.insert_or_assign(std::string(line.billingCategory.View()),
+                                   line.estimatedAmount.Value());
   adjustedBeforeChange_ = adjustedTotal_;
   const Decimal adjusted = adjustedTotal_.value_or(0);
   if (amountEdited_ && adjusted != 0) lastShownTotal_ = adjusted;

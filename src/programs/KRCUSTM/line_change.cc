@@ -147,7 +147,7 @@ void LineChange::Complete() {
 Status LineChange::Save() {
   const Status status = UpdateLine(files_, lineImageBefore_,
                                    {form_.Value(RANGE_COMMENTS), form_.Value(CATEGORY_COMMENTS)});
-  if (status == STATUS_OK) totals_.KeepChange();
+  if (status == STATUS_OK) totals_.KeepChange(line_);
   return status;
 }
 

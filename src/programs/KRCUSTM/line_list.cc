@@ -10,7 +10,7 @@ LineList ListBillingLines(DataFiles& files, LookupTables& tables,
   auto lines = files.AccessBillingEstimateLineFile().Walk(KeyOf(estimate));
   for (const BillingEstimateLineRecord& line : lines) {
     if (list.pickListLines.size() == PICK_LIST_MAX_LINES) break;
-    list.total += line.estimatedAmount.Value();
+    list.amounts.emplace(line.billingCategory.View(), line.estimatedAmount.Value());
     list.pickListLines.push_back({FormatBillingLine(tables, line), lines.Position()});
   }
   return list;

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "picklist/pick_list_dialog.h"
+#include "programs/KRCUSTM/estimate_totals.h"
 #include "programs/KRCUSTM/lookup_tables.h"
 
 namespace estimating::krcustm {
 
 struct LineList {
   std::vector<PickLine> pickListLines;
-  Decimal total;  // of the lines listed
+  LineAmounts amounts;  // of the lines listed
 };
 
 // As many of the estimate's lines as the list holds. The estimate master need not exist.

@@ -262,13 +262,47 @@ TEST_F(ChangingALine, StartsAfreshFromAnotherStationsVersion) {
   EXPECT_THAT(AuditTrail(), IsEmpty());
 
   station.Type("x");
-  EXPECT_EQ(AdjustedTotal(), "1,035.00");
+  EXPECT_EQ(OriginalTotal(), "1,035.00");
+  EXPECT_EQ(AdjustedTotal(), "1,050.00");
   EXPECT_EQ(At(14, 17, 35), "");
   station.Type("<Enter>60<Enter>");
-  EXPECT_EQ(AdjustedTotal(), "1,045.00");
+  EXPECT_EQ(AdjustedTotal(), "1,060.00");
   station.Type("Again<F9>");
   EXPECT_THAT(AuditTrail(), ElementsAre("F C 50.00", "T R 60.00"));
   EXPECT_THAT(Revisions(), SizeIs(1));
+}
+
+// Station B saves first. A's list and adjusted total then show the lines as B left them, whether A
+// learns of it from a refused save or from picking the line, and A's next change counts from there.
+TEST_F(ChangingALine, ListsAndCountsTheLinesAsAnotherStationLeftThem) {
+  Station other = station.Neighbour();
+  Run(LIST + EXPENSE_LINE + "<Enter>135<Enter>Mine<Enter>");
+  other.Run<CustomizationProgram>(LIST + EXPENSE_LINE + "<Enter>50<Enter>Theirs<F9>");
+  station.Type("<Enter>");
+  EXPECT_THAT(station.Row(25), HasSubstr("Another station changed this record."));
+  station.Type("x");
+  EXPECT_EQ(Amount(), "50.00");
+  EXPECT_EQ(OriginalTotal(), "1,035.00");
+  EXPECT_EQ(AdjustedTotal(), "1,050.00");
+  station.Type("<Esc>");
+  EXPECT_THAT(station.Row(10),
+              HasSubstr("500 Couriers         000                                  50.00"));
+
+  other.Run<CustomizationProgram>(LIST + PURCHASE_LINE + "<Enter>1200<Enter>nQuote<F9>");
+  station.Type(PURCHASE_LINE);
+  EXPECT_EQ(Amount(), "1200.00");
+  EXPECT_EQ(AdjustedTotal(), "1,250.00");
+  station.Type("<Esc>");
+  EXPECT_THAT(station.Row(9), HasSubstr(" 1200.00"));
+
+  station.Type(EXPENSE_LINE + "<Enter>60<Enter>Again<F9>");
+  EXPECT_THAT(station.Row(10), HasSubstr(" 60.00"));
+  station.Type(EXPENSE_LINE);
+  Decimal sum;
+  for (const Line& line : station.All<Line>()) sum += line.estimatedAmount.Value();
+  EXPECT_EQ(sum, 1260);
+  EXPECT_EQ(AdjustedTotal(), "1,260.00");
+  EXPECT_EQ(OriginalTotal(), "1,035.00");
 }
 
 TEST_F(ChangingALine, WritesNothingWhenItsCommentsCannotBeWritten) {
