@@ -184,8 +184,18 @@ FieldInput::Verdict FieldInput::ValidateField(const FieldDefinition& field,
 
 FieldInput::Verdict FieldInput::AskProgram(const AcceptedField& accepted) {
   if (EnteringCriteria()) return Verdict::ACCEPTED;
+  Form& form = ActiveForm();
+  const Form::Image formBefore = form.TakeImage();
+  const Screen screenBefore = display_.SaveScreen();
   const AbortFlag abortFlag = view_.entryMode == MODE_ADD ? hooks_.AfterFieldInAdd(accepted)
                                                           : hooks_.AfterFieldInChange(accepted);
+  if (abortFlag == ABORT_RESTORE) {
+    // Nothing that the entry led to stays behind, on the form or on the screen.
+    form.RestoreImage(formBefore);
+    form.SetValue(accepted.currentField, accepted.valueBeforeInput);
+    display_.RestoreScreen(screenBefore);
+    display_.SetNormalColours();
+  }
   if (abortFlag == ABORT_NONE) return Verdict::ACCEPTED;
   return abortFlag == ABORT_REJECT ? Verdict::REFUSED : Verdict::REFUSED_SILENTLY;
 }

@@ -94,6 +94,17 @@ void Form::TakeDefaults() {
   }
 }
 
+Form::Image Form::TakeImage() const {
+  Image image{.recordText = std::string(file_.RecordText())};
+  for (int field = 1; field <= FieldCount(); ++field) image.values.emplace_back(Value(field));
+  return image;
+}
+
+void Form::RestoreImage(const Image& image) {
+  file_.SetRecordText(image.recordText);
+  for (int field = 1; field <= FieldCount(); ++field) SetValue(field, image.values.at(field - 1));
+}
+
 void Form::KeepDuplicateValues(int lastField) {
   for (int field = 1; field <= lastField; ++field) duplicateValues_[field] = Value(field);
 }

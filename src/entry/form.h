@@ -68,6 +68,14 @@ class Form {
   void Clear();
   void TakeDefaults();
 
+  // What the record and every field hold, to be put back as it was.
+  struct Image {
+    std::string recordText;
+    std::vector<std::string> values;
+  };
+  Image TakeImage() const;
+  void RestoreImage(const Image& image);
+
   // What F10 copies into a field: its value when the form was last gone through to the end.
   std::string_view DuplicateValue(int field) const { return duplicateValues_.at(field); }
   void SetDuplicateValue(int field, std::string_view text) { duplicateValues_.at(field) = text; }

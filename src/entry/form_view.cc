@@ -43,6 +43,20 @@ bool FormView::ShowAmount(int field, const Decimal& amount) {
     ShowField(field);
     return true;
   }
+  TellTooLarge(amount);
+  return false;
+}
+
+// Tried in the field itself, so that the test is the one that the amount will meet.
+bool FormView::CheckAmount(int field, const Decimal& amount) {
+  const std::string kept(form_->Value(field));
+  const bool fits = form_->SetAmount(field, amount);
+  form_->SetValue(field, kept);
+  if (!fits) TellTooLarge(amount);
+  return fits;
+}
+
+void FormView::TellTooLarge(const Decimal& amount) {
   Display& display = frame_.GetDisplay();
   display.SetNormalColours();
   display.ClearRow(MESSAGE_ROW);
@@ -53,7 +67,6 @@ bool FormView::ShowAmount(int field, const Decimal& amount) {
   display.WaitEnterOrEsc();
   display.SetNormalColours();
   display.ClearRow(MESSAGE_ROW);
-  return false;
 }
 
 bool FormView::IsOnCurrentPage(int field) const {

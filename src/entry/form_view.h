@@ -25,8 +25,10 @@ class FormView {
   void ShowField(int field);
   // Puts `amount` into `field` with its two decimals and shows it. An amount too large for the
   // field leaves it as it was, and the operator is told so with a beep and reads it before going
-  // on: false, and the entry that led to it is to be refused without a further beep.
+  // on: false, and the entry that led to it is to be taken back with ABORT_RESTORE.
   [[nodiscard]] bool ShowAmount(int field, const Decimal& amount);
+  // The same test for an amount that is to be worked out later, which leaves the field as it is.
+  [[nodiscard]] bool CheckAmount(int field, const Decimal& amount);
 
   bool IsOnCurrentPage(int field) const;
   // The next or the previous page, going round at the ends. Shows nothing yet.
@@ -38,6 +40,8 @@ class FormView {
   EntryMode entryMode = MODE_NONE;
 
  private:
+  void TellTooLarge(const Decimal& amount);
+
   Frame& frame_;
   EntryHooks& hooks_;
   Form* form_ = nullptr;

@@ -24,6 +24,10 @@ enum AbortFlag {
   // After a field: stay on it, without a beep. Before a write: go on, and with
   // `callAgainAfterWrite` call the hook once more when the write is done.
   ABORT_CALL_AGAIN = 2,
+  // After a field, for an entry from which the program worked out what cannot be held: refuse it
+  // without a beep, the operator having been told why, and take it back. The field gets its value
+  // from before the input again, and the form and the screen are as they were before the entry.
+  ABORT_RESTORE = 3,
 };
 
 enum HookCode {

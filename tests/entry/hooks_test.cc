@@ -108,5 +108,32 @@ TEST_F(Hooks, ARefusedFieldThatTakesNoInputAbandonsTheForm) {
   EXPECT_THAT(Classes(), IsEmpty());
 }
 
+TEST_F(Hooks, AnEntryTakenBackLeavesNothingOfWhatItLedTo) {
+  class Working : public CardsProgram {
+   public:
+    using CardsProgram::CardsProgram;
+
+   private:
+    AbortFlag AfterFieldInAdd(const AcceptedField& field) override {
+      if (field.currentField != CATEGORY) return ABORT_NONE;
+      const std::string category(form_.Value(CATEGORY));
+      form_.SetValue(CLIENT, Concat("0", category));
+      view_.ShowField(CLIENT);
+      display_.PrintAt(10, 1, Concat("Worked out from ", category));
+      return category == "007" ? ABORT_RESTORE : ABORT_NONE;
+    }
+  };
+  station.Run<Working>("<F1>broch<Enter>3<Enter><Up>7<Enter>");
+  EXPECT_EQ(station.Row(4), "Category 003");
+  EXPECT_EQ(station.Row(6), "Client   0003");
+  EXPECT_EQ(station.Row(10), "Worked out from 003");
+  EXPECT_EQ(station.Cursor(), (Place{4, 10}));
+  EXPECT_THAT(station.TakeTones(), IsEmpty());
+
+  station.Type("<F9><F9>");
+  EXPECT_EQ(First().billingCategory, "003");
+  EXPECT_EQ(First().clientCode, "0003");
+}
+
 }  // namespace
 }  // namespace estimating::cards

@@ -10,6 +10,15 @@ namespace estimating::krcustm {
 
 using Outcome = LinePricing::Outcome;
 
+namespace {
+
+// An entry from which an amount too large for its field was worked out is taken back whole.
+AbortFlag AnswerTo(Outcome outcome) {
+  return outcome == Outcome::TOO_LARGE ? ABORT_RESTORE : ABORT_NONE;
+}
+
+}  // namespace
+
 LineChange::LineChange(Frame& frame, FormView& view, Form& form, DataFiles& files,
                        LookupTables& tables, EstimateTotals& totals)
     : frame_(frame),
@@ -47,7 +56,7 @@ AbortFlag LineChange::CheckBillingLineField(const AcceptedField& accepted,
                                             const EstimateMasterRecord& estimate) {
   switch (accepted.currentField) {
     case EMPLOYEE:
-      return CheckEmployee();
+      return CheckEmployee(accepted, estimate);
     case VENDOR:
       return tables_.LookUpVendor(line_.vendorCode).found ? ABORT_NONE : ABORT_REJECT;
     case HOURS:
@@ -64,23 +73,25 @@ AbortFlag LineChange::CheckBillingLineField(const AcceptedField& accepted,
   }
 }
 
-AbortFlag LineChange::CheckEmployee() {
-  if (tables_.LookUpEmployee(line_.employeeCode).found) return ABORT_NONE;
-  form_[EMPLOYEE].fieldType = FIELD_TEXT;  // so that it can be corrected on any line
-  return ABORT_REJECT;
+// Another employee leaves an amount that is there as it is. A blank one is worked out at the amount
+// field, but an employee whose rate prices it beyond its field is refused here, where it was typed.
+AbortFlag LineChange::CheckEmployee(const AcceptedField& accepted,
+                                    const EstimateMasterRecord& estimate) {
+  if (!tables_.LookUpEmployee(line_.employeeCode).found) {
+    form_[EMPLOYEE].fieldType = FIELD_TEXT;  // so that it can be corrected on any line
+    return ABORT_REJECT;
+  }
+  return accepted.changed ? AnswerTo(pricing_.CheckEmployeeAmount(estimate)) : ABORT_NONE;
 }
 
-// Other hours make the amount void, unless they price it beyond its field.
+// Other hours make the amount void, to be worked out again. Hours that work it out beyond its field
+// are taken back, and the amount with them.
 AbortFlag LineChange::CheckHours(const AcceptedField& accepted,
                                  const EstimateMasterRecord& estimate) {
   if (!accepted.changed) return ABORT_NONE;
-  const Number<11> amountBefore = line_.estimatedAmount;
   line_.estimatedAmount.Clear();
   view_.ShowField(AMOUNT);
-  if (pricing_.ComputeTimeAmount(estimate) != Outcome::TOO_LARGE) return ABORT_NONE;
-  line_.estimatedAmount = amountBefore;
-  view_.ShowField(AMOUNT);
-  return ABORT_CALL_AGAIN;
+  return AnswerTo(pricing_.ComputeTimeAmount(estimate));
 }
 
 // Every way to the end of the form leads through here, also F9 on an earlier field.
@@ -89,11 +100,7 @@ AbortFlag LineChange::CheckAmount(const AcceptedField& accepted,
   const bool time = line_.howCode == HOW_TIME;
   const Outcome outcome = time ? pricing_.ComputeTimeAmount(estimate)
                                : pricing_.OfferVendorMarkup(estimate, accepted.changed);
-  if (outcome == Outcome::TOO_LARGE) {
-    // Left in the field, a refused vendor amount would pass at the next Enter without its markup.
-    form_.SetValue(AMOUNT, accepted.valueBeforeInput);
-    return ABORT_CALL_AGAIN;
-  }
+  if (outcome == Outcome::TOO_LARGE) return ABORT_RESTORE;
 
   UpdateLineStatus();
   totals_.Adjust(line_.estimatedAmount.Value() - lineImageBefore_.estimatedAmount.Value());

@@ -28,7 +28,7 @@ class LineChange {
 
  private:
   void SetLineFieldTypes();
-  AbortFlag CheckEmployee();
+  AbortFlag CheckEmployee(const AcceptedField& accepted, const EstimateMasterRecord& estimate);
   AbortFlag CheckHours(const AcceptedField& accepted, const EstimateMasterRecord& estimate);
   AbortFlag CheckAmount(const AcceptedField& accepted, const EstimateMasterRecord& estimate);
   AbortFlag CheckRangeComments();

@@ -21,27 +21,47 @@ bool AllowsVendorMarkup(const EstimateMasterRecord& estimate) {
 
 bool RoundsToDollar(const EstimateMasterRecord& estimate) { return estimate.roundToDollar == "Y"; }
 
+// Any code but these takes the employee's own rate, if no other is agreed for the employee.
+bool RatesByEmployee(std::string_view recalculateHow) {
+  return recalculateHow != RECALC_NO_CHARGE && recalculateHow != RECALC_FIXED &&
+         !IsAmong(recalculateHow, RECALC_CATEGORY_CODES);
+}
+
 }  // namespace
 
 LinePricing::Outcome LinePricing::ComputeTimeAmount(const EstimateMasterRecord& estimate) {
-  if (line_.howCode != HOW_TIME || !IsBlank(line_.estimatedAmount)) return Outcome::UNTOUCHED;
+  const std::optional<TimeWorking> working = WorkOutTimeAmount(estimate);
+  if (!working) return Outcome::UNTOUCHED;
+  DrawCalculationsBox({Concat("HOW =  ", estimate.recalculateHow),
+                       FillTemplate("RATE= ###.##", working->hourlyRate)});
+  return SetAmount(working->amount);
+}
+
+LinePricing::Outcome LinePricing::CheckEmployeeAmount(const EstimateMasterRecord& estimate) {
+  if (!RatesByEmployee(estimate.recalculateHow)) return Outcome::UNTOUCHED;
+  const std::optional<TimeWorking> working = WorkOutTimeAmount(estimate);
+  return working && !view_.CheckAmount(AMOUNT, working->amount) ? Outcome::TOO_LARGE
+                                                                : Outcome::UNTOUCHED;
+}
+
+std::optional<LinePricing::TimeWorking> LinePricing::WorkOutTimeAmount(
+    const EstimateMasterRecord& estimate) {
+  if (line_.howCode != HOW_TIME || !IsBlank(line_.estimatedAmount)) return std::nullopt;
   if (line_.employeeCode == UNASSIGNED_EMPLOYEE &&
       (IsAmong(estimate.recalculateHow, RECALC_NEEDING_EMPLOYEE) ||
        IsBlank(line_.estimatedHours))) {
-    return Outcome::UNTOUCHED;
+    return std::nullopt;
   }
   const Decimal hourlyRate = HourlyRate(estimate);
-  DrawCalculationsBox(
-      {Concat("HOW =  ", estimate.recalculateHow), FillTemplate("RATE= ###.##", hourlyRate)});
   const Decimal amount = line_.estimatedHours.Value() * hourlyRate;
-  return SetAmount(RoundsToDollar(estimate) ? RoundToWholeUnits(amount) : amount);
+  return TimeWorking{hourlyRate, RoundsToDollar(estimate) ? RoundToWholeUnits(amount) : amount};
 }
 
 Decimal LinePricing::HourlyRate(const EstimateMasterRecord& estimate) {
   const std::string_view how = estimate.recalculateHow;
-  if (how == RECALC_NO_CHARGE) return 0;
-  if (how == RECALC_FIXED) return estimate.fixedHourlyRate.Value();
-  if (IsAmong(how, RECALC_CATEGORY_CODES)) {
+  if (!RatesByEmployee(how)) {
+    if (how == RECALC_NO_CHARGE) return 0;
+    if (how == RECALC_FIXED) return estimate.fixedHourlyRate.Value();
     return LookUpCategoryRate(files_, estimate, line_.billingCategory);
   }
 

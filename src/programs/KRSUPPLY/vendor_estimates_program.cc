@@ -133,10 +133,8 @@ AbortFlag VendorEstimatesProgram::ShowVendorGrossAmount(const AcceptedField& acc
   const Decimal vendorAmount = Decimal::Parse(form_.Value(field));
   const Decimal gross = GrossBill(vendorAmount, markupRate_, estimateRoundsToDollar_);
   ShowGrossBox(display_, vendorAmount, markupRate_, gross);
-  if (view_.ShowAmount(field, gross)) return ABORT_NONE;
-  // Left in the field, the refused amount would pass at the next Enter without its markup.
-  form_.SetValue(field, accepted.valueBeforeInput);
-  return ABORT_CALL_AGAIN;
+  // Left in the field, a refused amount would pass at the next Enter without its markup.
+  return view_.ShowAmount(field, gross) ? ABORT_NONE : ABORT_RESTORE;
 }
 
 }  // namespace estimating::krsupply

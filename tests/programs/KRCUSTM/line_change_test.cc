@@ -191,6 +191,64 @@ TEST_F(ChangingALine, AnAmountTooLargeForItsFieldLeavesTheOldOne) {
   EXPECT_THAT(station.TakeTones(), ElementsAre(TONE_600, BEEP, TONE_600, TONE_600, BEEP));
 }
 
+// What was typed is what is refused: the hours go back with the amount, and F9 saves neither.
+TEST_F(ChangingALine, RefusesHoursThatPriceTheLineBeyondItsField) {
+  estimate.recalculateHow = "F";
+  estimate.fixedHourlyRate = "100.01";
+  station.Replace(estimate);
+  time.employeeCode = "005";
+  time.estimatedHours = "4.75";
+  time.estimatedAmount = "475.05";
+  station.Replace(time);
+  Run(LIST + TIME_LINE + "<Enter>999999<Enter>");
+  EXPECT_THAT(station.Row(25), HasSubstr("The amount 100009899.99 is too large for its field."));
+  EXPECT_EQ(At(18, 53, 25), "RATE= 100.01");
+
+  station.Type("<Esc>");
+  EXPECT_EQ(At(11, 17, 6), "4.75");
+  EXPECT_EQ(Amount(), "475.05");
+  EXPECT_EQ(At(18, 53, 25), "");
+  EXPECT_EQ(station.Cursor().row, 11);
+  EXPECT_THAT(station.TakeTones(), ElementsAre(TONE_600, BEEP));
+  station.Type("<F9>");
+  EXPECT_THAT(station.Row(1), HasSubstr("List of Estimate Records"));
+  EXPECT_EQ(RecordText(Stored(time)).substr(0, 35), RecordText(time).substr(0, 35));
+  EXPECT_THAT(AuditTrail(), IsEmpty());
+}
+
+TEST_F(ChangingALine, RefusesAnEmployeeWhoseRatePricesTheHoursBeyondTheField) {
+  station.Add(
+      EmployeeRecord{.employeeCode = "006", .employeeName = "Ray Vance", .rate1 = "140.01"});
+  estimate.recalculateHow = "1";
+  station.Replace(estimate);
+  time.employeeCode = "000";
+  time.estimatedHours = "999999";
+  station.Replace(time);
+  Run(LIST + TIME_LINE + "6<Enter>");
+  EXPECT_THAT(station.Row(25), HasSubstr("The amount 140009859.99 is too large for its field."));
+
+  station.Type("<Esc>");
+  EXPECT_EQ(At(7, 17, 30), "000   Not Assigned");
+  EXPECT_EQ(station.Cursor().row, 7);
+  station.Type("5<Enter><Enter><Enter>");
+  EXPECT_EQ(Stored(time).employeeCode, "005");
+  EXPECT_EQ(Stored(time).estimatedAmount.Value(), 80999919);
+}
+
+// The box goes back to the working of the amount that stays, and so do the totals.
+TEST_F(ChangingALine, ShowsTheWorkingOfTheAmountKeptAfterARefusedGrossBill) {
+  Run(LIST + PURCHASE_LINE + "lumn<Enter>100<Enter>y<Up>90000000.01<Enter>y");
+  EXPECT_EQ(At(19, 53, 25), "Gross Bill 103,500,000.01");
+
+  station.Type("<Esc>");
+  EXPECT_EQ(Amount(), "115.00");
+  EXPECT_EQ(At(17, 53, 25), "Vendor Amt.       100.00");
+  EXPECT_EQ(At(19, 53, 25), "Gross Bill        115.00");
+  EXPECT_EQ(AdjustedTotal(), "150.00");
+  station.Type("<F9><F9>");
+  EXPECT_EQ(Stored(purchase).estimatedAmount.Value(), 115);
+}
+
 TEST_F(ChangingALine, TakesAnyVendorWhereThereIsNoVendorFile) {
   station.session.vendorFilePresent = 0;
   Run(LIST + PURCHASE_LINE + "none<F9>");

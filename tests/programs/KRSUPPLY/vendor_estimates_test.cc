@@ -200,6 +200,22 @@ TEST_F(VendorEstimates, AnAmountWhoseGrossDoesNotFitIsNeverStored) {
   }
 }
 
+// The box shows again what it showed before the refused amount was typed.
+TEST_F(VendorEstimates, ARefusedAmountKeepsItsOldValueAndTheBoxItsWorking) {
+  AddQuotes();
+  Run("<F4><F9><F2><Down><Down><Down><Down><Down><Enter>" + TO_FIRST_AMOUNT +
+      "100<Enter>999999.99<Enter>");
+  EXPECT_THAT(station.Row(12), HasSubstr("Gross Bill   1,149,999.99"));
+
+  station.Type("<Esc>");
+  EXPECT_EQ(station.Cursor(), (Place{20, 30}));
+  EXPECT_THAT(station.Row(20), HasSubstr("115.00       230.00"));
+  EXPECT_THAT(station.Row(10), HasSubstr("Vendor Amt.        100.00"));
+  EXPECT_THAT(station.Row(12), HasSubstr("Gross Bill         115.00"));
+  station.Type("<F9>");
+  EXPECT_THAT(Stored().vendors[0].amounts, ElementsAre("   115.00", "   230.00", "", "", ""));
+}
+
 TEST_F(VendorEstimates, LooksUpTheClientsOwnEstimates) {
   station.Add(EstimateMasterRecord{
       .clientCode = "0002", .estimateNumber = "0001", .jobDescription = "Catalogue"});
