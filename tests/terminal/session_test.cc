@@ -44,6 +44,10 @@ TEST_F(RealTerminal, FitsTheWindowOrAsksForALargerOne) {
 
   terminal.Resize(20, 70);
   ASSERT_TRUE(terminal.Shows("make this window larger"));
+  terminal.Resize(20, 60);
+  ASSERT_TRUE(terminal.Shows("rows."));
+  EXPECT_EQ(terminal.Row(1), "Please make this window larger: at least 80 columns by 24");
+  EXPECT_EQ(terminal.Row(2), "rows.");
   terminal.Type("a");
   terminal.Resize(24, 80);
   ASSERT_TRUE(terminal.Shows("Keys: 97"));
