@@ -16,10 +16,12 @@ struct Command {
 
 class CommandMenu {
  public:
-  // `commands` has an entry for each pair of braces in `bar`, and is kept.
+  // `commands` has an entry for each pair of braces in `bar`, and is kept. `highlightLetters` are
+  // the letters that choose only among commands highlighted (CommandBar).
   CommandMenu(Display& display, std::string_view bar, std::span<const Command> commands,
-              int commandItem = 1)
-      : bar_(display, display.GetPalette(), bar, commandItem), commands_(commands) {}
+              int commandItem = 1, std::string_view highlightLetters = "")
+      : bar_(display, display.GetPalette(), bar, commandItem, highlightLetters),
+        commands_(commands) {}
 
   void Show() {
     bar_.DrawCommandBar();

@@ -34,6 +34,9 @@ constexpr std::array<Command, 8> RECORD_COMMANDS{{
     {Key::ESC, CommandDescriptions::PREVIOUS_SCREEN},
     {HELP_KEY, CommandDescriptions::HELP},
 }};
+// "P" names both the previous match and the previous record, and neither comes first: the letter
+// takes the one highlighted, and from any other command it is a key without a meaning.
+constexpr std::string_view RECORD_HIGHLIGHT_LETTERS = "P";
 
 CursorMove PageMoveOf(Key key) {
   return key == Key::PAGE_DOWN ? CURSOR_NEXT_PAGE : CURSOR_PREVIOUS_PAGE;
@@ -97,7 +100,8 @@ void EntryMenus::RunSearchMode() {
   commandItem_ = 1;
   while (view_.entryMode == MODE_BROWSE) {
     view_.ShowPageFields();
-    const Key commandKey = ReadCommandKey(RECORD_COMMAND_BAR, RECORD_COMMANDS);
+    const Key commandKey =
+        ReadCommandKey(RECORD_COMMAND_BAR, RECORD_COMMANDS, RECORD_HIGHLIGHT_LETTERS);
     // With Num Lock on, the keypad's Del is ".".
     const bool remove = commandKey == Key::DELETE || commandKey == CharacterKey('.');
     ActOnRecordCommand(remove ? Key::F3 : commandKey);
@@ -152,8 +156,9 @@ void EntryMenus::HandleOtherKey(Key commandKey) {
 }
 
 // Shows the bar and waits for a key that does more than move its highlight.
-Key EntryMenus::ReadCommandKey(std::string_view bar, std::span<const Command> commands) {
-  CommandMenu menu(display_, bar, commands, commandItem_);
+Key EntryMenus::ReadCommandKey(std::string_view bar, std::span<const Command> commands,
+                               std::string_view highlightLetters) {
+  CommandMenu menu(display_, bar, commands, commandItem_, highlightLetters);
   display_.ClearMessageLines();
   Key commandKey = Key::NONE;
   while (commandKey == Key::NONE) {

@@ -20,7 +20,8 @@ class EntryMenus {
   void RunSearchMode();
   void ActOnRecordCommand(Key commandKey);
   void Browse(SearchDirection direction, bool ignoreCriteria);
-  Key ReadCommandKey(std::string_view bar, std::span<const Command> commands);
+  Key ReadCommandKey(std::string_view bar, std::span<const Command> commands,
+                     std::string_view highlightLetters = "");
   Key AwaitKey(CommandMenu& menu);
   void ShowCommandHint();
   void ClearCommandLines();

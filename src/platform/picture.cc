@@ -5,6 +5,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 
@@ -22,6 +23,9 @@ namespace {
 
 // The frame's rule, which a window of 24 rows does without.
 constexpr int SPARE_ROW = 2;
+
+constexpr std::string_view LARGER_WINDOW_REQUEST =
+    "Please make this window larger: at least 80 columns by 24 rows.";
 
 // Stand-ins for the bytes from 127 up, where the terminal has only ASCII.
 constexpr size_t FIRST_HIGH_BYTE = 127;
@@ -170,7 +174,12 @@ void Picture::Paint() {
       if (!shortWindow || row != SPARE_ROW) PaintRow(row, lineOf(row));
     }
   } else {
-    mvaddstr(0, 0, "Please make this window larger: at least 80 columns by 24 rows.");
+    // Broken between words, however narrow the window.
+    const std::vector<std::string> lines =
+        WrapText(LARGER_WINDOW_REQUEST, std::max(view_.window.columns, 1));
+    for (int line = 0; line < std::min(static_cast<int>(lines.size()), view_.window.rows); ++line) {
+      mvaddstr(line, 0, lines[line].c_str());
+    }
   }
   if (cursorShows) move(lineOf(cursor.row), cursor.column - 1);
   if (!cursorShows) curs_set(0);

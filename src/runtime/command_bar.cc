@@ -1,14 +1,12 @@
 #include "runtime/command_bar.h"
 
-#include <algorithm>
-
 #include "runtime/drawing.h"
 
 namespace estimating {
 
 CommandBar::CommandBar(Console& console, const Palette& palette, std::string_view bar,
-                       int commandItem)
-    : console_(console), palette_(palette) {
+                       int commandItem, std::string_view highlightLetters)
+    : console_(console), palette_(palette), highlightLetters_(ToUpper(highlightLetters)) {
   int start = 1;
   for (const char character : bar) {
     if (character == '{') {
@@ -39,23 +37,23 @@ bool CommandBar::HandleCommandBarKey(Key key) {
   if (forward) commandItem_ = commandItem_ % CommandCount() + 1;
   if (back) commandItem_ = commandItem_ == 1 ? CommandCount() : commandItem_ - 1;
 
-  if (const char letter = ChosenLetter(key)) {
-    while (commandLetters_[commandItem_ - 1] != letter) {
-      commandItem_ = commandItem_ % CommandCount() + 1;
-    }
-  }
+  if (const int chosen = ChosenItem(key)) commandItem_ = chosen;
   DrawCommandBar();
   return forward || back;
 }
 
 char CommandBar::ChosenLetter(Key key) const {
-  if (key == Key::ENTER) return commandLetters_[commandItem_ - 1];
+  const int chosen = ChosenItem(key);
+  return chosen ? commandLetters_[chosen - 1] : '\0';
+}
+
+int CommandBar::ChosenItem(Key key) const {
+  if (key == Key::ENTER) return commandItem_;
   const char letter = ToUpper(CharacterOf(key));
-  // A letter that two commands share cannot say which of them is meant: it chooses the one
-  // highlighted, and from any other command none.
-  const bool meant = commandLetters_[commandItem_ - 1] == letter ||
-                     std::ranges::count(commandLetters_, letter) == 1;
-  return meant ? letter : '\0';
+  const size_t first = letter ? commandLetters_.find(letter) : std::string::npos;
+  if (first == std::string::npos) return 0;
+  if (highlightLetters_.find(letter) == std::string::npos) return static_cast<int>(first) + 1;
+  return commandLetters_[commandItem_ - 1] == letter ? commandItem_ : 0;
 }
 
 void CommandBar::ShowCommandDescription(std::string_view description) {

@@ -12,9 +12,15 @@ namespace estimating {
 
 class CommandBar {
  public:
-  // Braces mark the commands in `bar`, as in "<F1>={Add}   <Esc>={Exit}". The highlight starts on
-  // `commandItem`, counted from 1, or on the first command when there is no such one.
-  CommandBar(Console& console, const Palette& palette, std::string_view bar, int commandItem = 1);
+  // Braces mark the commands in `bar`, as in "<F1>={Add}   <Esc>={Exit}"; a command's letter is its
+  // first. The highlight starts on `commandItem`, counted from 1, or on the first command when
+  // there is no such one.
+  //
+  // A letter that several commands share means the first of them, unless it is one of
+  // `highlightLetters`: such a letter means the one of its commands that is highlighted, and none
+  // from any other command.
+  CommandBar(Console& console, const Palette& palette, std::string_view bar, int commandItem = 1,
+             std::string_view highlightLetters = "");
 
   void DrawCommandBar();
 
@@ -23,8 +29,7 @@ class CommandBar {
   // to it too.
   bool HandleCommandBarKey(Key key);
 
-  // The letter of the command that `key` chooses: the highlighted one for Enter. A letter of two
-  // commands chooses only while one of them is highlighted. 0 for none.
+  // The letter of the command that `key` chooses: the highlighted one for Enter. 0 for none.
   char ChosenLetter(Key key) const;
 
   int CommandItem() const { return commandItem_; }
@@ -39,11 +44,14 @@ class CommandBar {
   };
 
   int CommandCount() const { return Length(commandLetters_); }
+  // The command that `key` chooses, counted from 1; 0 for none.
+  int ChosenItem(Key key) const;
 
   Console& console_;
   const Palette& palette_;
   std::string text_;
   std::string commandLetters_;
+  std::string highlightLetters_;
   std::vector<CommandPosition> commandPositions_;
   int commandItem_;
 };

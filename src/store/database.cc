@@ -25,6 +25,34 @@ int SystemCause(sqlite3* connection) {
   return cause != 0 ? cause : sqlite3_system_errno(connection);
 }
 
+// Reading what SQLite needs first tells whether it can read at all.
+constexpr const char* PROBE = "SELECT 1 FROM sqlite_schema LIMIT 1";
+
+// A file that exists and is not empty.
+bool HoldsBytes(const std::filesystem::path& path) {
+  std::error_code absent;
+  const std::uintmax_t size = std::filesystem::file_size(path, absent);
+  return !absent && size > 0;
+}
+
+// Only letters, digits and a few marks stand for themselves in a URI.
+std::string UriPath(std::string_view path) {
+  constexpr std::string_view HEX_DIGITS = "0123456789ABCDEF";
+  std::string uri;
+  for (const char character : path) {
+    const auto code = static_cast<unsigned char>(character);
+    const bool letter =
+        (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z');
+    if (letter || IsDigit(character) ||
+        std::string_view("/-._~").find(character) != std::string_view::npos) {
+      uri += character;
+    } else {
+      uri += {'%', HEX_DIGITS[code >> 4], HEX_DIGITS[code & 0xF]};
+    }
+  }
+  return uri;
+}
+
 }  // namespace
 
 void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
@@ -33,15 +61,57 @@ void Statement::Finalizer::operator()(sqlite3_stmt* statement) const {
   sqlite3_finalize(statement);
 }
 
-Database::Database(const std::filesystem::path& path, std::chrono::milliseconds patience)
+Database::Database(const std::filesystem::path& path, std::chrono::milliseconds patience,
+                   StoreAccess access)
     : path_(std::filesystem::absolute(path)), patience_(patience) {
+  if (access == StoreAccess::READ_ONLY) {
+    ConnectForReading();
+  } else {
+    Connect(path_.native(), SQLITE_OPEN_READWRITE);
+  }
+  Execute("PRAGMA synchronous = FULL; PRAGMA cell_size_check = ON");
+}
+
+void Database::Connect(const std::string& name, int flags) {
   sqlite3* connection = nullptr;
-  const int result = sqlite3_open_v2(path_.c_str(), &connection,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int result =
+      sqlite3_open_v2(name.c_str(), &connection, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   connection_.reset(connection);
   if (result != SQLITE_OK) Raise(result);
   sqlite3_busy_handler(connection, WaitWhileBusy, this);
-  Execute("PRAGMA synchronous = FULL; PRAGMA cell_size_check = ON");
+}
+
+// The stations share the index of the write-ahead log in a file beside the store, which SQLite
+// cannot make in a folder that it may not write to. Only the first read tells.
+void Database::ConnectForReading() {
+  Connect(path_.native(), SQLITE_OPEN_READONLY);
+  const int result = sqlite3_exec(connection_.get(), PROBE, nullptr, nullptr, nullptr);
+  if (result == SQLITE_OK) return;
+  const int failure = sqlite3_extended_errcode(connection_.get());
+  if (failure != SQLITE_CANTOPEN && (failure & 0xFF) != SQLITE_READONLY) Raise(result);
+
+  const std::string log = path_.native() + "-wal";
+  const std::string journal = path_.native() + "-journal";
+  if (HoldsBytes(log)) {
+    throw Error(ERR_STORE_MISSING,
+                Concat("The latest saves, in ", log,
+                       ", cannot be read without leave to write in the folder."));
+  }
+  // No store in WAL mode, as every store is, has one. Should one be found, it is undone where that
+  // is allowed, as any connection would.
+  if (HoldsBytes(journal)) {
+    Connect(path_.native(), SQLITE_OPEN_READWRITE);
+    if (sqlite3_exec(connection_.get(), PROBE, nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    throw Error(ERR_STORE_MISSING,
+                Concat("An unfinished save, in ", journal,
+                       ", cannot be undone without leave to write in the folder."));
+  }
+  // Nothing waits in the log, and no station has the store open, or SQLite's working files would
+  // be there: the file is all there is, and is read as it stands. A station that begins meanwhile
+  // writes to a log of its own, which reaches the file only at a checkpoint.
+  if (failure != SQLITE_READONLY_DIRECTORY) Raise(result);
+  Connect(Concat("file:", UriPath(path_.native()), "?mode=ro&immutable=1"),
+          SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
 // SQLite keeps no queue of those who wait. Asking often lets a station's save slip into the short

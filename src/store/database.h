@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "store/record_access.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -16,8 +18,10 @@ namespace estimating {
 class Database {
  public:
   // Opens the existing file `path`; an empty file is an empty database. Another connection's lock
-  // is waited for as long as `patience`.
-  Database(const std::filesystem::path& path, std::chrono::milliseconds patience);
+  // is waited for as long as `patience`. READ_ONLY raises ERR_STORE_MISSING where saves that wait
+  // in the log, or an unfinished one, cannot be read without writing.
+  Database(const std::filesystem::path& path, std::chrono::milliseconds patience,
+           StoreAccess access = StoreAccess::READ_WRITE);
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
 
@@ -37,6 +41,8 @@ class Database {
     void operator()(sqlite3* connection) const;
   };
 
+  void Connect(const std::string& name, int flags);
+  void ConnectForReading();
   static int WaitWhileBusy(void* self, int attempts);
   [[noreturn]] void Raise(int result) const;
 

@@ -12,6 +12,14 @@
 
 namespace estimating {
 
+// What a connection to the store may do.
+enum class StoreAccess {
+  READ_WRITE,
+  // Writes nothing, and so also reads a store in a folder that it may not write to: a copy on
+  // read-only media, or another user's folder with leave to read.
+  READ_ONLY,
+};
+
 enum Operation {
   OP_INITIALIZE = -1,  // connects to the store
   OP_OPEN = 0,

@@ -24,8 +24,9 @@ std::string CheckedName(std::string_view fileName) {
 
 class RecordManager::Connection {
  public:
-  Connection(const std::filesystem::path& path, std::chrono::milliseconds patience)
-      : database_(path, patience) {}
+  Connection(const std::filesystem::path& path, std::chrono::milliseconds patience,
+             StoreAccess access)
+      : database_(path, patience, access) {}
 
   Status Perform(RecordAccessBlock& block);
   void CreateStore();
@@ -250,13 +251,14 @@ void RecordManager::Connection::RollBack() noexcept {
   ForgetReadAhead();
 }
 
-RecordManager::RecordManager(std::filesystem::path dataFolder, std::chrono::milliseconds patience)
-    : path_(std::move(dataFolder /= STORE_NAME)), patience_(patience) {}
+RecordManager::RecordManager(std::filesystem::path dataFolder, std::chrono::milliseconds patience,
+                             StoreAccess access)
+    : path_(std::move(dataFolder /= STORE_NAME)), patience_(patience), access_(access) {}
 
 RecordManager::~RecordManager() = default;
 
 RecordManager::Connection& RecordManager::Connected() {
-  if (!connection_) connection_ = std::make_unique<Connection>(path_, patience_);
+  if (!connection_) connection_ = std::make_unique<Connection>(path_, patience_, access_);
   return *connection_;
 }
 

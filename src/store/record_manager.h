@@ -18,10 +18,16 @@ class RecordManager {
  public:
   static constexpr std::string_view STORE_NAME = "estimating.db";
 
+  static constexpr std::chrono::seconds PATIENCE{30};
+
   // Touches nothing until first used. A store that another station is writing to is waited for as
-  // long as `patience`, after which the call fails with ERR_STORE_BUSY.
+  // long as `patience`, after which the call fails with ERR_STORE_BUSY. With READ_ONLY every write
+  // fails with ERR_STORE_IO.
   explicit RecordManager(std::filesystem::path dataFolder,
-                         std::chrono::milliseconds patience = std::chrono::seconds(30));
+                         std::chrono::milliseconds patience = PATIENCE,
+                         StoreAccess access = StoreAccess::READ_WRITE);
+  RecordManager(std::filesystem::path dataFolder, StoreAccess access)
+      : RecordManager(std::move(dataFolder), PATIENCE, access) {}
   ~RecordManager();
 
   // Carries out `block.operation`. Answers in `status`; a failure comes back in `errorCode` and
@@ -55,6 +61,7 @@ class RecordManager {
 
   std::filesystem::path path_;
   std::chrono::milliseconds patience_;
+  StoreAccess access_;
   std::unique_ptr<Connection> connection_;
   FileCall lastCall_;
 };

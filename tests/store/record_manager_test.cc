@@ -280,6 +280,17 @@ TEST_P(Store, ASnapshotSeesOneMomentAndHoldsUpNobody) {
   EXPECT_EQ(mine.Read(OP_READ_NEXT), "0002aa");
 }
 
+// Even where the user may write, which is where the tests run, if they run as root.
+TEST_P(Store, AReaderSeesTheSavesOfOthersAndWritesNothing) {
+  RecordManager reader(folder.Path(), StoreAccess::READ_ONLY);
+  OpenFile reading(reader, GetParam());
+  mine.Insert({"0001aa"});
+  EXPECT_THAT(reading.ReadAll(), ElementsAre("0001aa"));
+  EXPECT_EQ(reading.Try(OP_INSERT, "0002aa"), ERR_STORE_IO);
+  EXPECT_THAT(reading.block.statusDetail, HasSubstr("readonly"));
+  EXPECT_THAT(mine.ReadAll(), ElementsAre("0001aa"));
+}
+
 TEST_P(Store, WaitsForABusyStoreAndThenGivesUpInWords) {
   {
     const Transaction transaction(manager);

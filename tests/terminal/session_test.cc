@@ -22,6 +22,8 @@ class RealTerminal : public testing::Test {
     fs::copy(BUILD_FOLDER "/tests/probe", programs / "KRHEADER");
     std::ofstream(programs / "BROKEN") << "no program";
     fs::permissions(programs / "BROKEN", fs::perms::owner_all);
+    // The probe and the menu never open the store; the command only asks that there is one.
+    std::ofstream(root.Path() / "estimating.db").close();
   }
 
   std::string Command(const std::string& arguments = "") const {
@@ -42,6 +44,10 @@ TEST_F(RealTerminal, FitsTheWindowOrAsksForALargerOne) {
 
   terminal.Resize(20, 70);
   ASSERT_TRUE(terminal.Shows("make this window larger"));
+  terminal.Resize(20, 60);
+  ASSERT_TRUE(terminal.Shows("rows."));
+  EXPECT_EQ(terminal.Row(1), "Please make this window larger: at least 80 columns by 24");
+  EXPECT_EQ(terminal.Row(2), "rows.");
   terminal.Type("a");
   terminal.Resize(24, 80);
   ASSERT_TRUE(terminal.Shows("Keys: 97"));
@@ -144,7 +150,11 @@ TEST_F(RealTerminal, WhatCannotStartSaysWhyInOneLine) {
       {Command("< /dev/null"), "must be a terminal."},
       {ShellWord((root.Path() / "bin/estimating").native()), "There is no data folder"},
       {"env TERM=dumb " + Command(), "cannot be drawn on"},
+      {Concat(ShellWord((root.Path() / "bin/estimating").native()), " --data ",
+              ShellWord((root.Path() / "empty").native())),
+       "empty holds no data yet; \"estimating init\" makes it."},
   };
+  fs::create_directory(root.Path() / "empty");
   terminal.Resize(25, 200);
   for (const auto& [command, reason] : cases) {
     terminal.Start(command);

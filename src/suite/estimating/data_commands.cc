@@ -44,7 +44,8 @@ void RunLoad(const Settings& settings, const DataArguments& arguments) {
 
 void RunDump(const Settings& settings, const DataArguments& arguments) {
   RequireDataFolder(settings);
-  RecordManager manager(settings.dataFolder);
+  // A dump writes nothing, so a folder that the user may only read will do.
+  RecordManager manager(settings.dataFolder, StoreAccess::READ_ONLY);
   data_tools::Dump(manager, FileOf(arguments), FormOf(arguments), std::cout);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/hand_over.h"
 #include "platform/installation.h"
 #include "platform/workstation.h"
+#include "store/record_manager.h"
 
 namespace estimating::command {
 namespace {
@@ -35,9 +36,16 @@ char FlagOf(bool on) { return on ? '1' : '0'; }
 }  // namespace
 
 void RequireDataFolder(const Settings& settings) {
-  if (!std::filesystem::is_directory(settings.dataFolder)) {
-    throw std::runtime_error(Concat("There is no data folder ", settings.dataFolder.native(),
-                                    "; \"estimating init\" makes one."));
+  const std::filesystem::path& folder = settings.dataFolder;
+  if (!std::filesystem::is_directory(folder)) {
+    throw std::runtime_error(
+        Concat("There is no data folder ", folder.native(), "; \"estimating init\" makes one."));
+  }
+  // So is a folder made by hand before "init". It is only looked at, so that "init" still finds it
+  // empty: neither a station's claim nor a store may be left in it.
+  if (!std::filesystem::exists(folder / RecordManager::STORE_NAME)) {
+    throw std::runtime_error(Concat("The data folder ", folder.native(),
+                                    " holds no data yet; \"estimating init\" makes it."));
   }
 }
 

@@ -15,7 +15,8 @@ struct Start {
   std::string message;
 };
 
-// Raises std::runtime_error, saying how to make one, when there is no data folder.
+// Raises std::runtime_error, saying how to make one, when there is no data folder or it holds no
+// data. Writes nothing.
 void RequireDataFolder(const Settings& settings);
 
 // The block that `start.program` receives at the station `stationId`.
