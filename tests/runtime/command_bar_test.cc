@@ -44,7 +44,7 @@ TEST_F(CommandBarTest, ASharedLetterMeansItsFirstCommand) {
   EXPECT_EQ(bar.ChosenLetter(CharacterKey('x')), '\0');
 }
 
-// The record menu binds its two "P" commands to the highlight (Part 3.102).
+// The record menu binds its two "P" commands to the highlight.
 TEST_F(CommandBarTest, ALetterBoundToTheHighlightChoosesOnlyAHighlightedCommand) {
   CommandBar bar(console, palette, RECORD_BAR, 1, "P");
   EXPECT_EQ(bar.ChosenLetter(CharacterKey('p')), '\0');
