@@ -36,7 +36,12 @@ std::vector<std::string> Listing(const fs::path& folder) {
 
 class ReadOnlyStore : public testing::Test {
  protected:
-  ReadOnlyStore() { fs::permissions(root.Path(), fs::perms::owner_all | READ_AND_ENTER); }
+  // The reader runs a copy of the command from a folder that it may reach, wherever the build is.
+  ReadOnlyStore() {
+    fs::permissions(root.Path(), fs::perms::owner_all | READ_AND_ENTER);
+    fs::copy_file(BUILD_FOLDER "/bin/estimating", readersCommand);
+    fs::permissions(readersCommand, fs::perms::owner_all | READ_AND_ENTER);
+  }
 
   // Everybody may read `folder`, and nobody may write in it.
   void MakeReadOnly(const fs::path& folder) {
@@ -74,7 +79,8 @@ class ReadOnlyStore : public testing::Test {
       const bool dropped = !asReader || geteuid() != 0 ||
                            (setgroups(0, nullptr) == 0 && setgid(reader_->pw_gid) == 0 &&
                             setuid(reader_->pw_uid) == 0);
-      if (dropped) execv(BUILD_FOLDER "/bin/estimating", argv.data());
+      if (dropped)
+        execv(asReader ? readersCommand.c_str() : BUILD_FOLDER "/bin/estimating", argv.data());
       _exit(127);
     }
     close(output);
@@ -86,7 +92,11 @@ class ReadOnlyStore : public testing::Test {
   }
 
   void SetUp() override {
-    if (geteuid() == 0 && !reader_) GTEST_SKIP() << "Root reads as nobody, and there is no nobody.";
+    if (geteuid() != 0) return;
+    if (!reader_) GTEST_SKIP() << "Root reads as nobody, and there is no nobody.";
+    if (Run(root.Path(), {"--help"}, true).status == 127) {
+      GTEST_SKIP() << "nobody cannot reach " << root.Path();
+    }
   }
 
   static constexpr fs::perms READ_AND_ENTER = fs::perms::group_read | fs::perms::group_exec |
@@ -94,6 +104,7 @@ class ReadOnlyStore : public testing::Test {
 
   TemporaryFolder root;     // for the data folders, which the reader must reach
   TemporaryFolder scratch;  // for what the command says
+  const fs::path readersCommand = root.Path() / "estimating";
 
  private:
   const passwd* reader_ = getpwnam("nobody");
