@@ -171,7 +171,7 @@ std::string FormatAmount(const Decimal& x) {
 }
 
 std::optional<std::string> FormatToFit(const Decimal& x, int width, int decimals) {
-  if (x.Rounded(decimals) != x) return std::nullopt;
+  // Anything rounded away, zeros aside, changes the value.
   std::optional<std::string> text = FormatRoundedToFit(x, width, decimals);
   if (text && Decimal::Parse(*text) != x) return std::nullopt;
   return text;

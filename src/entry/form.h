@@ -52,8 +52,8 @@ class Form {
   void SetValue(int field, std::string_view text) {
     StoreText(fields_.at(field).boundTo.bytes, text);
   }
-  // Right-aligned, with its two decimals. False, and nothing changed, when it does not fit: the
-  // entry that led to it is then to be refused.
+  // Written as AlignedAmount writes it. False, and nothing changed, when it cannot be held to the
+  // cent: the entry that led to it is then to be refused.
   [[nodiscard]] bool SetAmount(int field, const Decimal& amount);
 
   // These act on the fields from `first` to `last` that the form has.

@@ -47,11 +47,9 @@ bool FormView::ShowAmount(int field, const Decimal& amount) {
   return false;
 }
 
-// Tried in the field itself, so that the test is the one that the amount will meet.
+// The test that Form::SetAmount will make of the amount.
 bool FormView::CheckAmount(int field, const Decimal& amount) {
-  const std::string kept(form_->Value(field));
-  const bool fits = form_->SetAmount(field, amount);
-  form_->SetValue(field, kept);
+  const bool fits = AlignedAmount(amount, (*form_)[field].fieldWidth).has_value();
   if (!fits) TellTooLarge(amount);
   return fits;
 }

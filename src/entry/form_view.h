@@ -23,9 +23,9 @@ class FormView {
   void ShowPageFields();
   // One value, in the highlight colours. Leaves the normal colours set.
   void ShowField(int field);
-  // Puts `amount` into `field` with its two decimals and shows it. An amount too large for the
-  // field leaves it as it was, and the operator is told so with a beep and reads it before going
-  // on: false, and the entry that led to it is to be taken back with ABORT_RESTORE.
+  // Puts `amount` into `field` as Form::SetAmount does and shows it. An amount that the field
+  // cannot hold leaves it as it was, and the operator is told so with a beep and reads it before
+  // going on: false, and the entry that led to it is to be taken back with ABORT_RESTORE.
   [[nodiscard]] bool ShowAmount(int field, const Decimal& amount);
   // The same test for an amount that is to be worked out later, which leaves the field as it is.
   [[nodiscard]] bool CheckAmount(int field, const Decimal& amount);

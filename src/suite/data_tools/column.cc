@@ -104,11 +104,11 @@ void Column::Store(std::span<char> image, std::string_view value) const {
   StoreText(field.In(image), stored);
 }
 
-void Column::BlankOverlayIfKindChanged(std::span<char> image, std::string_view stored) const {
+bool Column::BlankOverlayIfKindChanged(std::span<char> image, std::string_view stored) const {
   const std::string_view record(image.data(), image.size());
-  if (!kinds.empty() && kindField.In(record) != kindField.In(stored)) {
-    StoreText(overlay.In(image), "");
-  }
+  if (kinds.empty() || kindField.In(record) == kindField.In(stored)) return false;
+  StoreText(overlay.In(image), "");
+  return true;
 }
 
 void Column::RequirePlaceFor(std::string_view value, std::string_view image) const {

@@ -51,8 +51,8 @@ struct Column {
 
   // Blanks the overlay of `image` if `image` has another kind than `stored`, the record as it was,
   // so that the new kind starts blank as in a new record: it would read the old kind's bytes as
-  // values of its own. Does nothing for a column outside an overlay.
-  void BlankOverlayIfKindChanged(std::span<char> image, std::string_view stored) const;
+  // values of its own. True when it did. Does nothing for a column outside an overlay.
+  bool BlankOverlayIfKindChanged(std::span<char> image, std::string_view stored) const;
 
   // Raises std::invalid_argument, naming the column, for a value that is not blank while `image`
   // is a record of another kind, which has no place for it.

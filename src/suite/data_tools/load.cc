@@ -97,8 +97,11 @@ class Loader {
       StoreValues(values);
       // Only with the row's values stored is its kind known. Where it is another, the new kind
       // starts blank, as in a new record, and takes the row's values again.
-      for (const Column& column : columns_) column.BlankOverlayIfKindChanged(buffer_, stored);
-      StoreValues(values);
+      bool kindChanged = false;
+      for (const Column& column : columns_) {
+        kindChanged |= column.BlankOverlayIfKindChanged(buffer_, stored);
+      }
+      if (kindChanged) StoreValues(values);
       file_.Rewrite();
     }
     // A row that changes a record may leave its kind out, so only the record as written tells
