@@ -44,14 +44,22 @@ void LinuxTerminal::Listen(std::optional<Keyboard::Time> deadline) {
   if (keyboard_.Listen(deadline)) picture_.Resize();
 }
 
-// Keys wait while the operator cannot see what they would do.
-Key LinuxTerminal::TakeKey() { return picture_.Fits() ? keyboard_.TakeKey() : Key::NONE; }
+// While the operator is asked for a larger window the form is out of sight, and a key would act on
+// it unseen: each one is dropped with a beep, so that the form comes back as it was. Ctrl-C is no
+// key here; it ends the program as ever.
+Key LinuxTerminal::TakeKey() {
+  for (;;) {
+    const Key key = keyboard_.TakeKey();
+    if (key == Key::NONE || picture_.Fits()) return key;
+    Ring();
+  }
+}
 
 Key LinuxTerminal::WaitKey(std::optional<std::chrono::milliseconds> patience) {
   const auto deadline = patience ? std::optional(Now() + *patience) : std::nullopt;
   for (Listen(Now());;) {
     if (const Key key = TakeKey(); key != Key::NONE) return key;
-    const auto due = picture_.Fits() ? keyboard_.UnfinishedKeyDue() : std::nullopt;
+    const auto due = keyboard_.UnfinishedKeyDue();
     if (!due && deadline && Now() >= *deadline) return Key::NONE;
     Listen(due ? due : deadline);
   }
@@ -65,7 +73,7 @@ Key LinuxTerminal::PollKey() {
   return TakeKey();
 }
 
-void LinuxTerminal::Sound(Tone) {
+void LinuxTerminal::Ring() {
   if (Now() < nextBell_) return;
   nextBell_ = Now() + BELL_INTERVAL;
   std::string bell = "\a";

@@ -25,7 +25,8 @@ class LinuxTerminal final : public Terminal {
   Key WaitKey(std::optional<std::chrono::milliseconds> patience) override;
   Key PollKey() override;
   void DiscardKeys() override { keyboard_.Discard(); }
-  void Sound(Tone tone) override;
+  // The terminal has one bell, whatever the tone.
+  void Sound(Tone) override { Ring(); }
 
  private:
   struct Inheritance {
@@ -39,6 +40,7 @@ class LinuxTerminal final : public Terminal {
 
   void Listen(std::optional<Keyboard::Time> deadline);
   Key TakeKey();
+  void Ring();
 
   Picture picture_;
   TerminalModes modes_;

@@ -1,6 +1,7 @@
 #include "runtime/field_editor.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace estimating {
 namespace {
@@ -63,13 +64,14 @@ class FieldEditor {
 
   bool Type(char character) {
     if (!Takes(character)) return false;
-    if (untouched_ || settings_.yesNoPrompt) {
+    const bool first = std::exchange(untouched_, false);
+    if (first || settings_.yesNoPrompt) {
       text_ = Blanks(Width());
       position_ = 0;
     }
-    untouched_ = false;
+    // A first Space only empties the field, so that what is typed next starts in its first place.
+    if (character == ' ' && first) return true;
     if (position_ == Width()) return false;
-    if (character == ' ' && field_.fieldType != FIELD_TEXT) return true;
     text_[position_++] = field_.upperCase ? ToUpper(character) : character;
     return true;
   }

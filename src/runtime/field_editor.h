@@ -46,7 +46,8 @@ struct EditSettings {
 };
 
 // Edits `entryText` in the field's place. The first printable key replaces the whole entry, unless
-// an editing key came before it. A full field waits for the key that leaves it.
+// an editing key came before it; a first Space empties the field and takes no place. A full field
+// waits for the key that leaves it.
 FieldEntry EditField(Console& console, const FieldDefinition& field, std::string_view entryText,
                      const EditSettings& settings);
 

@@ -30,6 +30,9 @@ TEST(FieldEditor, TheFirstKeyReplacesTheEntryUnlessItIsEditedInPlace) {
       {FIELD_TEXT, "", "12345678", "123456"},
       {FIELD_TEXT, "", "123456<Backspace>é?", "12345\x82"},
       {FIELD_TEXT, "", "a?", "a?    "},
+      // A first Space empties the field and takes no place; a Space after it is a blank.
+      {FIELD_TEXT, "abcd", " 123456", "123456"},
+      {FIELD_TEXT, "abcd", "  ZZ", " ZZ   "},
       {FIELD_NUMBER, " 12.50", "x-1,5.2", "-15.2 "},
       {FIELD_NUMBER, " 12.50", " ", "      "},
       {FIELD_NUMBER, " 12.50", "<Right><Right><Ins>7", "172.50"},

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -54,6 +55,8 @@ TmuxTerminal::TmuxTerminal(int rows, int columns) {
   Tmux({"start-server", ";", "set", "-g", "status", "off", ";", "new-session", "-d", "-x",
         std::to_string(columns), "-y", std::to_string(rows), "-c", workingFolder_.Path(), "sh",
         notes_.Path() / "shell"});
+  // All that the pane is sent, the bells too, which leave nothing on the screen.
+  Tmux({"pipe-pane", "cat > " + ShellWord((notes_.Path() / "output").native())});
 }
 
 TmuxTerminal::~TmuxTerminal() { HangUp(); }
@@ -154,6 +157,10 @@ std::string TmuxTerminal::Row(int row) {
   std::string text;
   while (row-- > 0) std::getline(rows, text);
   return text;
+}
+
+int TmuxTerminal::Bells() const {
+  return static_cast<int>(std::ranges::count(Note("output"), '\a'));
 }
 
 int TmuxTerminal::ProcessId() const { return std::stoi(Note("process")); }

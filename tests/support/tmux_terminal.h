@@ -43,6 +43,9 @@ class TmuxTerminal {
   std::string Text();
   std::string Row(int row);
 
+  // How often the bell has rung since the terminal was made.
+  int Bells() const;
+
   // The process that runs the command, once that has shown something.
   int ProcessId() const;
 

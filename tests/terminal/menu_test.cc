@@ -1,4 +1,6 @@
 // Every program is reached from the menu and leads back to one, on a full and on a short terminal.
+#include <thread>
+
 #include "support/station.h"
 #include "terminal/agency.h"
 
@@ -101,6 +103,34 @@ TEST_P(FromTheMenu, EachPostingRunPrintsItsJournal) {
 
   // Of the sample's five estimates, one was posted and one was old.
   EXPECT_TRUE(Follow({{"l", OPTIONS}, {"<F9>", " 3   Estimates Printed."}}));
+}
+
+// While the window is too small for the form, no key reaches it: each one beeps and is dropped.
+using ATooSmallWindow = Agency;
+
+TEST_F(ATooSmallWindow, KeepsTheFormAsItWasFromEveryKey) {
+  constexpr std::string_view LINE_120 =
+      "120 Copywriting      004                     16.00      1440.00";
+  ASSERT_TRUE(Run("init --sample"));
+  ASSERT_TRUE(OpenMenu());
+  ASSERT_TRUE(Follow({{"c", TOP_MENU}, {"<F1>2<Enter>6<Enter>", LINE_120}}));
+  ASSERT_TRUE(Follow({{"<Down><Down><F2>", "Enter the employee who will do the work"}}));
+  const std::string form = station.Text();
+
+  station.Resize(20, 60);
+  ASSERT_TRUE(station.Shows("make this window larger"));
+  const int bells = station.Bells();
+  station.Type("5<F9>");
+  ASSERT_TRUE(station.Eventually([&] { return station.Bells() > bells; }));
+  // Rings that follow closely are one; a later one shows that every key before it was read.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const int rung = station.Bells();
+  station.Type("<Enter>");
+  ASSERT_TRUE(station.Eventually([&] { return station.Bells() > rung; }));
+
+  station.Resize(25, 80);
+  ASSERT_TRUE(station.Eventually([&] { return station.Text() == form; }));
+  EXPECT_TRUE(Follow({{"<Esc>", PICK_LIST}, {"", LINE_120}}));
 }
 
 }  // namespace

@@ -48,17 +48,30 @@ TEST_F(RealTerminal, FitsTheWindowOrAsksForALargerOne) {
   ASSERT_TRUE(terminal.Shows("rows."));
   EXPECT_EQ(terminal.Row(1), "Please make this window larger: at least 80 columns by 24");
   EXPECT_EQ(terminal.Row(2), "rows.");
+
+  // What cannot be seen cannot be acted on: the key is dropped with a beep.
+  const int bells = terminal.Bells();
   terminal.Type("a");
+  ASSERT_TRUE(terminal.Eventually([&] { return terminal.Bells() > bells; }));
   terminal.Resize(24, 80);
-  ASSERT_TRUE(terminal.Shows("Keys: 97"));
+  ASSERT_TRUE(terminal.StopsShowing("make this window larger"));
   ASSERT_TRUE(terminal.Shows("last"));
   EXPECT_THAT(terminal.Row(1), HasSubstr("Probe"));
   EXPECT_EQ(terminal.Row(2), "[][]");
+  EXPECT_EQ(terminal.Row(4), "Keys:");
+  terminal.Type("b");
+  ASSERT_TRUE(terminal.Shows("Keys: 98"));
 
   terminal.Type("<Esc>");
   ASSERT_TRUE(terminal.Shows("Open an estimate for a job"));
   EXPECT_THAT(terminal.Row(23), HasSubstr(MENU));
   EXPECT_THAT(terminal.Text(), Not(HasSubstr("last")));
+
+  // Ctrl-C is no key: it ends the program behind the request too.
+  terminal.Resize(20, 60);
+  ASSERT_TRUE(terminal.Shows("make this window larger"));
+  terminal.Type("<Ctrl-C>");
+  EXPECT_TRUE(terminal.EndsWith(128 + SIGINT));
 }
 
 TEST_F(RealTerminal, IsLegibleWithoutColourOrUtf8) {

@@ -126,6 +126,15 @@ TEST_F(Classifications, RefusesACategoryOutsideItsGroupThatCannotMove) {
   }
 }
 
+TEST_F(Classifications, AFirstSpaceEmptiesACodeOrADescriptionAndTakesNoPlace) {
+  Add("ZZ", {{1, "110"}});
+  Start("<F4> zz<F9>");
+  EXPECT_EQ(station.Row(4), " Code: ZZ              Description: A job");
+  station.Type("<F2><Enter> Brochure<Enter>100<F9>");
+  EXPECT_EQ(station.Stored<ClassificationRecord>("ZZ").description, "Brochure");
+  EXPECT_EQ(SlotsOf("ZZ"), (Slots{{1, "100"}}));
+}
+
 TEST_F(Classifications, RefusesDuplicateAndUnknownCategories) {
   Add("BROCH", {{1, "100"}, {80, "997"}});
   Start("<F4><F9><F2><Enter><Enter><Enter>997<Enter>");
