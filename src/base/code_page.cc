@@ -93,11 +93,9 @@ std::optional<std::string> FromUtf8(std::string_view utf8) {
 
 std::optional<RefusedCharacter> FirstRefused(std::string_view utf8) {
   for (int place = 1; !utf8.empty(); ++place) {
-    const std::string_view rest = utf8;
     const std::optional<char32_t> character = TakeCharacter(utf8);
     if (character && ByteOf(*character)) continue;
-    return RefusedCharacter{place, character,
-                            std::string(rest.substr(0, rest.size() - utf8.size()))};
+    return RefusedCharacter{place, character};
   }
   return std::nullopt;
 }
@@ -114,14 +112,14 @@ std::string RefusedCharacter::Described() const {
   if (*character < 0x20 || (*character >= 0x7F && *character < 0xA0)) {
     return Concat("a control character (", code, ")");
   }
-  return Concat("\"", utf8, "\" (", code, "), which is outside code page 437");
+  return Concat("the character ", code, ", which is outside code page 437");
 }
 
 std::string QuotedForMessage(std::string_view bytes) {
   constexpr size_t SHOWN = 40;
   constexpr size_t MOST_SHOWN_WHOLE = 48;
   if (bytes.size() <= MOST_SHOWN_WHOLE) return Concat("\"", ToUtf8(bytes), "\"");
-  return Concat("\"", ToUtf8(bytes.substr(0, SHOWN)), "…\" (", std::to_string(bytes.size()),
+  return Concat("\"", ToUtf8(bytes.substr(0, SHOWN)), "...\" (", std::to_string(bytes.size()),
                 " characters)");
 }
 

@@ -331,9 +331,9 @@ TEST_F(LoadAndDump, BadInputNamesItsLineAndChangesNothing) {
       {good + "2,15", "line 3: the row has 2 values, the header 3"},
       {good + "2", "line 3: the row has 1 value, the header 3"},
       {good + "\n€,15,1",
-       "line 4: clientCode holds \"€\" (U+20AC), which is outside code page 437"},
+       "line 4: clientCode holds the character U+20AC, which is outside code page 437"},
       {good + "2,15,1\xF0\x9F\x98\x80",
-       "line 3: nextJobNumber holds \"\xF0\x9F\x98\x80\" (U+1F600), which is outside"},
+       "line 3: nextJobNumber holds the character U+1F600, which is outside"},
       {good + "2,1\t5,1", "line 3: markupPercent holds a control character (U+0009)"},
       {good + "2,15,\xC2\x9B", "line 3: nextJobNumber holds a control character (U+009B)"},
       {good + "2,15\xC3,1", "line 3: markupPercent is not UTF-8"},
@@ -360,7 +360,7 @@ TEST_F(LoadAndDump, BadInputNamesItsLineAndChangesNothing) {
                       {PLAIN}),
               StartsWith("in, line 2: column 3 holds a control character (U+007F)"));
   EXPECT_THAT(Loading("CLIENT", "0001\n0€02", {PLAIN}),
-              StartsWith("in, line 2: column 2 holds \"€\" (U+20AC), which is outside"));
+              StartsWith("in, line 2: column 2 holds the character U+20AC, which is outside"));
   EXPECT_THAT(Loading("KRMASTER", "clientCode"), HasSubstr("no CSV form"));
   for (const std::filesystem::path& unreadable : {station.Folder(), station.Folder() / "absent"}) {
     EXPECT_THROW(
@@ -373,7 +373,7 @@ TEST_F(LoadAndDump, BadInputNamesItsLineAndChangesNothing) {
 // However long a value is, a message quotes its start and says how long it is.
 TEST_F(LoadAndDump, AnErrorQuotesOnlyTheStartOfALongValue) {
   const std::string name(200000, 'A');
-  const std::string quoted = Concat("\"", std::string(40, 'A'), "…\" (200000 characters)");
+  const std::string quoted = Concat("\"", std::string(40, 'A'), "...\" (200000 characters)");
   EXPECT_EQ(Loading("VXVENDOR", "vendorCode,vendorName\nP1," + name),
             Concat("in, line 2: vendorName ", quoted,
                    " is too wide for a field of 25. Nothing was loaded."));
