@@ -18,7 +18,7 @@ enum class Format {
   FILLED_CODE,    // in capitals, with zeros on the left
   TASK_EMPLOYEE,  // the same, but for the "00" that stands for nobody
   DIGITS,         // with zeros on the left
-  NUMBER,         // as its field's description in the catalogue says, which it must have
+  NUMBER,         // by the rule of its field, which the catalogue describes
 };
 
 struct Column {
