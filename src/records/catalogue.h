@@ -1,11 +1,13 @@
-// Every data file, described once: its name, its keys, what switches it off, and what a look-up
-// that misses shows in place of a name.
+// Every data file, described once: its name, its keys, the fields that hold numbers, what switches
+// it off, and what a look-up that misses shows in place of a name.
 #pragma once
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "frame/session.h"
+#include "records/number_field.h"
 #include "store/file_layout.h"
 #include "store/record_manager.h"
 
@@ -14,6 +16,9 @@ namespace estimating {
 struct FileDescription {
   std::string_view fileName;
   FileLayout layout;
+
+  // In the order of the record, those of overlays last. Every other field is text.
+  std::vector<NumberField> numbers;
 
   // None for a file that is always in use.
   bool (*moduleSwitch)(const SessionBlock&) = nullptr;

@@ -11,7 +11,7 @@ namespace estimating::data_tools {
 namespace {
 
 [[noreturn]] void Refuse(const Column& column, std::string_view value, std::string_view why) {
-  throw std::invalid_argument(Concat(column.name, " \"", ToUtf8(value), "\" ", why));
+  throw std::invalid_argument(Concat(column.name, " ", QuotedForMessage(value), " ", why));
 }
 
 [[noreturn]] void RefuseAsTooWide(const Column& column, std::string_view value) {
@@ -29,38 +29,6 @@ std::string OneOf(std::string_view kinds) {
     list += Concat(index + 1 == kinds.size() ? " or " : ", ", kinds.substr(index, 1));
   }
   return list;
-}
-
-// The decimals of a number's text up to its last that is not a zero: 2 for "1.2300".
-int SignificantDecimals(std::string_view number) {
-  const size_t point = number.find('.');
-  if (point == std::string_view::npos) return 0;
-  const std::string_view fraction = number.substr(point + 1);
-  return static_cast<int>(fraction.find_last_not_of('0') + 1);
-}
-
-std::string StoredNumber(const Column& column, std::string_view value) {
-  if (!IsNumber(value)) Refuse(column, value, "is not a number");
-  const int width = static_cast<int>(column.field.length);
-  const std::string_view wholePart = value.substr(0, value.find('.'));
-  // Decimal holds far more digits than any field, but not as many as a line may.
-  if (Length(wholePart) > Decimal::MAX_DECIMALS) RefuseAsTooWide(column, value);
-
-  // A value is never changed: one with more decimals than its field carries is refused, not
-  // rounded.
-  const int significant = SignificantDecimals(value);
-  int decimals = column.format == Format::WHOLE_NUMBER ? 0 : 2;
-  if (column.format == Format::TAX_RATE) {
-    decimals = std::clamp(significant, decimals, int{Decimal::MAX_DECIMALS});
-  }
-  if (significant > decimals) {
-    Refuse(column, value,
-           decimals == 0 ? std::string("is not a whole number")
-                         : Concat("has more than ", std::to_string(decimals), " decimals"));
-  }
-  const std::optional<std::string> text = FormatToFit(Decimal::Parse(value), width, decimals);
-  if (!text) RefuseAsTooWide(column, value);
-  return RightAligned(*text, width);
 }
 
 // Requires a value that is neither blank nor padded.
@@ -81,9 +49,10 @@ std::string StoredForm(const Column& column, std::string_view value) {
     case Format::DIGITS:
       if (!std::ranges::all_of(value, IsDigit)) Refuse(column, value, "is not a number");
       return filled();
-    default:
-      return StoredNumber(column, value);
+    case Format::NUMBER:
+      return column.number->Stored(value);
   }
+  return std::string(value);
 }
 
 }  // namespace
@@ -99,6 +68,8 @@ std::string Column::ValueIn(std::string_view image) const {
 void Column::Store(std::span<char> image, std::string_view value) const {
   if (!BelongsTo({image.data(), image.size()})) return;
   value = Unpadded(format, value);
+  // Only a number may be written with more characters than it is stored with, as 0012.50 is 12.50.
+  if (format != Format::NUMBER && value.size() > field.length) RefuseAsTooWide(*this, value);
   const std::string stored = value.empty() ? "" : StoredForm(*this, value);
   if (stored.size() > field.length) RefuseAsTooWide(*this, value);
   StoreText(field.In(image), stored);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "records/number_field.h"
 #include "store/file_layout.h"
 
 namespace estimating::data_tools {
@@ -17,11 +18,7 @@ enum class Format {
   FILLED_CODE,    // in capitals, with zeros on the left
   TASK_EMPLOYEE,  // the same, but for the "00" that stands for nobody
   DIGITS,         // with zeros on the left
-  // Numbers are right-aligned and never changed: where their decimals do not fit, only places that
-  // are zeros are left out, as 150000.0 for 150000 in eight places.
-  AMOUNT,        // with two decimals, as are hours
-  TAX_RATE,      // the same, with further decimals kept: 8.875 is not 8.88
-  WHOLE_NUMBER,  // without decimals
+  NUMBER,         // by the rule of its field, which the catalogue describes
 };
 
 struct Column {
@@ -39,6 +36,9 @@ struct Column {
   std::string_view kindName;
   std::string_view kinds;
   Segment overlay;
+
+  // The description of a NUMBER's field, by which it is stored.
+  const NumberField* number = nullptr;
 
   bool BelongsTo(std::string_view image) const;
 

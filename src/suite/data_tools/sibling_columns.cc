@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "records/catalogue.h"
 #include "records/data_files.h"
 
 namespace estimating::data_tools {
@@ -40,7 +41,7 @@ Columns Describe(const ClientRecord& r) {
   return {
       COLUMN(clientCode, FILLED_CODE),       COLUMN(clientName, TEXT),
       COLUMN(accountExecutive, FILLED_CODE), COLUMN(recalculateHow, CODE),
-      COLUMN(fixedHourlyRate, AMOUNT),       COLUMN(markupPercent, AMOUNT),
+      COLUMN(fixedHourlyRate, NUMBER),       COLUMN(markupPercent, NUMBER),
       COLUMN(nextJobNumber, DIGITS),         COLUMN(markupCode, CODE),
       COLUMN(nextEstimateNumber, DIGITS),    COLUMN(markupHow, CODE),
       COLUMN(clientTaxFlags, FLAGS),
@@ -55,9 +56,9 @@ Columns Describe(const JobRecord& r) {
       COLUMN(jobDescription, TEXT),
       COLUMN(jobTitleLine1, TEXT),
       COLUMN(jobTitleLine2, TEXT),
-      COLUMN(markupPercent, AMOUNT),
+      COLUMN(markupPercent, NUMBER),
       COLUMN(recalculateHow, CODE),
-      COLUMN(fixedHourlyRate, AMOUNT),
+      COLUMN(fixedHourlyRate, NUMBER),
       COLUMN(openedMonth, DIGITS),
       COLUMN(openedDay, DIGITS),
       COLUMN(openedYear, DIGITS),
@@ -76,9 +77,9 @@ Columns Describe(const EmployeeRecord& r) {
   return {
       COLUMN(employeeCode, FILLED_CODE),
       COLUMN(employeeName, TEXT),
-      COLUMN(rate1, AMOUNT),
-      COLUMN(rate2, AMOUNT),
-      COLUMN(rate3, AMOUNT),
+      COLUMN(rate1, NUMBER),
+      COLUMN(rate2, NUMBER),
+      COLUMN(rate3, NUMBER),
   };
 }
 
@@ -107,15 +108,15 @@ Columns Describe(const CampaignRecord& r) {
 
 Columns Describe(const CategoryRates& r) {
   return {
-      COLUMN(categoryRate1, AMOUNT),
-      COLUMN(categoryRate2, AMOUNT),
-      COLUMN(categoryRate3, AMOUNT),
+      COLUMN(categoryRate1, NUMBER),
+      COLUMN(categoryRate2, NUMBER),
+      COLUMN(categoryRate3, NUMBER),
   };
 }
 
 Columns Describe(const CategoryMarkup& r) {
   return {
-      COLUMN(categoryMarkupRate, AMOUNT),
+      COLUMN(categoryMarkupRate, NUMBER),
       COLUMN(markupTaxFlags, FLAGS),
   };
 }
@@ -139,10 +140,10 @@ Columns Describe(const BillingRateRecord& r) {
       COLUMN(jobNumber, DIGITS, OPTIONAL),
       COLUMN(employeeCode, FILLED_CODE, OPTIONAL),
       COLUMN(billingCategory, DIGITS, OPTIONAL),
-      COLUMN(markupPercent, AMOUNT),
-      COLUMN(rate1, AMOUNT),
-      COLUMN(rate2, AMOUNT),
-      COLUMN(rate3, AMOUNT),
+      COLUMN(markupPercent, NUMBER),
+      COLUMN(rate1, NUMBER),
+      COLUMN(rate2, NUMBER),
+      COLUMN(rate3, NUMBER),
   };
 }
 
@@ -168,30 +169,30 @@ Columns DescribeCostDate(const TimeCost& r) {
 
 Columns Describe(const TimeCost& r) {
   return {
-      COLUMN(timeHours, AMOUNT),
-      COLUMN(timeAmount, AMOUNT),
+      COLUMN(timeHours, NUMBER),
+      COLUMN(timeAmount, NUMBER),
   };
 }
 
 Columns Describe(const Type2Cost& r) {
   return {
-      COLUMN(type2Amount, AMOUNT),
+      COLUMN(type2Amount, NUMBER),
   };
 }
 
 Columns Describe(const PurchaseCost& r) {
   return {
-      COLUMN(purchaseAmount, AMOUNT),
-      COLUMN(purchaseMarkup, AMOUNT),
+      COLUMN(purchaseAmount, NUMBER),
+      COLUMN(purchaseMarkup, NUMBER),
   };
 }
 
 Columns Describe(const Type6Cost& r) {
   return {
-      COLUMN(type6Amount, AMOUNT),          COLUMN(type6Hours, AMOUNT),
-      COLUMN(type6AlternateAmount, AMOUNT), COLUMN(type6Year, DIGITS),
+      COLUMN(type6Amount, NUMBER),          COLUMN(type6Hours, NUMBER),
+      COLUMN(type6AlternateAmount, NUMBER), COLUMN(type6Year, DIGITS),
       COLUMN(type6Month, DIGITS),           COLUMN(type6Day, DIGITS),
-      COLUMN(type6SecondHours, AMOUNT),     COLUMN(type6SecondAmount, AMOUNT),
+      COLUMN(type6SecondHours, NUMBER),     COLUMN(type6SecondAmount, NUMBER),
   };
 }
 
@@ -212,7 +213,7 @@ Columns Describe(const TaxTableRecord& r) {
   return {
       COLUMN(taxCode, CODE),
       COLUMN(description, TEXT),
-      COLUMN(percent, TAX_RATE),
+      COLUMN(percent, NUMBER),
       COLUMN(codeLetters, FLAGS),
   };
 }
@@ -220,7 +221,7 @@ Columns Describe(const TaxTableRecord& r) {
 Columns Describe(const JobTicketRecord& r) {
   return {
       COLUMN(clientCode, FILLED_CODE), COLUMN(jobNumber, DIGITS), COLUMN(dueMonth, DIGITS),
-      COLUMN(dueDay, DIGITS),          COLUMN(dueYear, DIGITS),   COLUMN(budgetAmount, AMOUNT),
+      COLUMN(dueDay, DIGITS),          COLUMN(dueYear, DIGITS),   COLUMN(budgetAmount, NUMBER),
   };
 }
 
@@ -239,8 +240,8 @@ Columns Describe(const JobTaskRecord& r) {
       COLUMN(postedYear, DIGITS),
       COLUMN(postedHour, DIGITS),
       COLUMN(postedMinute, DIGITS),
-      COLUMN(hours, WHOLE_NUMBER),
-      COLUMN(amount, WHOLE_NUMBER),
+      COLUMN(hours, NUMBER),
+      COLUMN(amount, NUMBER),
   };
 }
 
@@ -253,16 +254,37 @@ Columns Describe(const TraffickingControlRecord& r) {
 
 Columns Describe(const FileDictionaryRecord& r) {
   return {
-      COLUMN(dataFileName, CODE), COLUMN(dataRecordLength, WHOLE_NUMBER), COLUMN(headerFlag, CODE),
+      COLUMN(dataFileName, CODE), COLUMN(dataRecordLength, NUMBER), COLUMN(headerFlag, CODE),
       COLUMN(description, TEXT),  COLUMN(keyDefinitions, TEXT),
   };
 }
 
 #undef COLUMN
 
+// A number column is stored by the rule of its field, which the catalogue describes once for both
+// forms of a file: so the two can never judge one field apart.
+Columns WithNumbersOf(const FileDescription& file, Columns columns) {
+  for (Column& column : columns) {
+    // Overlays of two kinds may have numbers in the same bytes.
+    const auto number = std::ranges::find_if(file.numbers, [&](const NumberField& number) {
+      return number.field == column.field && number.kinds == column.kinds;
+    });
+    const bool agree = number == file.numbers.end()
+                           ? column.format != NUMBER
+                           : column.format == NUMBER && number->name == column.name;
+    if (!agree) {
+      throw std::logic_error(Concat("The column ", column.name, " of ", file.fileName,
+                                    " does not match the description of its field."));
+    }
+    if (column.format == NUMBER) column.number = &*number;
+  }
+  return columns;
+}
+
 template <class... Records>
 std::map<std::string_view, Columns> DescribeFiles() {
-  return {{Records::FILE_NAME, Describe(Records())}...};
+  return {{Records::FILE_NAME,
+           WithNumbersOf(DescriptionOf(Records::FILE_NAME), Describe(Records()))}...};
 }
 
 }  // namespace

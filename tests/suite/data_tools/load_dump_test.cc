@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/code_page.h"
 #include "suite/data_tools/dump.h"
 #include "suite/data_tools/load.h"
 #include "support/station.h"
@@ -42,10 +43,107 @@ TEST_F(LoadAndDump, PlainLinesArePaddedAndComeBackInKeyOrder) {
 TEST_F(LoadAndDump, EveryByteSurvivesThePlainForm) {
   std::string bytes;
   for (int code = 255; code >= 0; --code) bytes += static_cast<char>(code);
-  const auto client = RecordFrom<ClientRecord>(bytes);
-  station.Add(client);
-  EXPECT_EQ(Loading("CLIENT", Dumped("CLIENT"), {.replace = true}), "");
-  EXPECT_EQ(RecordText(station.All<ClientRecord>().at(0)), RecordText(client));
+  const auto classification = RecordFrom<ClassificationRecord>(bytes);
+  station.Add(classification);
+  EXPECT_EQ(Loading("KRCLASS", Dumped("KRCLASS"), {.replace = true}), "");
+  EXPECT_EQ(RecordText(station.All<ClassificationRecord>().at(0)), RecordText(classification));
+}
+
+template <class Record>
+std::string Line(const Record& record) {
+  return std::string(RecordText(record));
+}
+
+// A plain line is a record's bytes, and each field that holds a number is judged as a CSV value
+// is: blank, or a number that the field holds exactly, wherever it stands in the field, with no
+// more decimals than the field carries. A field of an overlay counts only in a record of its kind.
+TEST_F(LoadAndDump, APlainLineHoldsInItsNumberFieldsOnlyNumbersThatTheyCarry) {
+  std::string leftAligned = Line(JobTicketRecord{.clientCode = "0001", .jobNumber = "0002"});
+  leftAligned.replace(offsetof(JobTicketRecord, budgetAmount), 8, "12.0    ");
+  VendorEstimateRecord quantityOfAHalf{.clientCode = "0001"};
+  quantityOfAHalf.quantities[1] = "2.5";
+  VendorEstimateRecord amountOfAFraction{.clientCode = "0001"};
+  amountOfAFraction.vendors[2].amounts[4] = "1.005";
+  FileDictionaryRecord segmentOfAHalf{.dataFileName = "KRPICK", .keyDefinitions = {"1", "1"}};
+  segmentOfAHalf.keyDefinitions[2] = "8.5";
+  const auto category = [](const char* kind, const auto& overlay) {
+    return Line(BillingCategoryRecord{
+        .categoryCode = "100", .categoryKind = kind, .overlay = RecordText(overlay)});
+  };
+  const auto cost = [](const char* type, const Type6Cost& overlay) {
+    return Line(JobCostRecord{.clientCode = "0001",
+                              .jobNumber = "0002",
+                              .billingCategory = "100",
+                              .costType = type,
+                              .overlay = RecordText(overlay)});
+  };
+
+  const struct {
+    const char* file;
+    std::string line;
+    const char* complaint;  // none when the line is taken as it stands
+  } cases[] = {
+      {"KWICK", Line(JobTicketRecord{.clientCode = "0001", .budgetAmount = "  12.345"}),
+       "budgetAmount \"12.345\" has more than 2 decimals"},
+      {"KWICK", Line(JobTicketRecord{.clientCode = "0001", .budgetAmount = "ABCDEFGH"}),
+       "budgetAmount \"ABCDEFGH\" is not a number"},
+      {"KWICK", Line(JobTicketRecord{.clientCode = "0001", .budgetAmount = "  12.3.4"}),
+       "budgetAmount \"12.3.4\" is not a number"},
+      {"KWICK", Line(JobTicketRecord{.clientCode = "0001", .budgetAmount = "150000.0"}), nullptr},
+      {"KWICK", Line(JobTicketRecord{.clientCode = "0001", .budgetAmount = "  12.500"}), nullptr},
+      {"KWICK", leftAligned, nullptr},
+      {"KRBILEST",
+       Line(BillingEstimateLineRecord{.clientCode = "0001", .estimatedHours = "12.345"}),
+       "estimatedHours \"12.345\" has more than 2 decimals"},
+      // The programs would read it as 12.
+      {"KRBILEST", Line(BillingEstimateLineRecord{.clientCode = "0001", .estimatedHours = "1 2"}),
+       "estimatedHours \"1 2\" is not a number"},
+      {"KRBILEST",
+       Line(BillingEstimateLineRecord{.clientCode = "0001", .estimatedAmount = "1O0.00"}),
+       "estimatedAmount \"1O0.00\" is not a number"},
+      {"KRBILEST", Line(BillingEstimateLineRecord{.clientCode = "0001", .estimatedHours = "-4.25"}),
+       nullptr},
+      {"KRAUDIT2",
+       Line(BillingEstimateAuditRecord{.auditAction = "T", .line = {.estimatedAmount = "+5"}}),
+       "estimatedAmount \"+5\" is not a number"},
+      {"KRAVERGE", Line(EstimateAverageRecord{.classificationCode = "BROCH", .lowAmount = "1.2.3"}),
+       "lowAmount \"1.2.3\" is not a number"},
+      {"KRHIST", Line(EstimateHistoryRecord{.classificationCode = "BROCH", .amount = "-"}),
+       "amount \"-\" is not a number"},
+      {"KRMASTER", Line(EstimateMasterRecord{.clientCode = "0001", .markupPercent = "15.125"}),
+       "markupPercent \"15.125\" has more than 2 decimals"},
+      {"KRCONTRL", Line(EstimatingControlRecord{.averageTimeRounding = "0.25"}), nullptr},
+      {"KRVENES", Line(quantityOfAHalf), "quantity2 \"2.5\" is not a whole number"},
+      {"KRVENES", Line(amountOfAFraction), "vendor3Amount5 \"1.005\" has more than 2 decimals"},
+      {"KWMASTER", Line(JobTaskRecord{.clientCode = "0001", .hours = "12.5"}),
+       "hours \"12.5\" is not a whole number"},
+      {"KWMASTER", Line(JobTaskRecord{.clientCode = "0001", .hours = "12.0"}), nullptr},
+      {"VXIDX", Line(segmentOfAHalf), "keyDefinitions number 3 \"8.5\" is not a whole number"},
+      {"RNTAX", Line(TaxTableRecord{.taxCode = "A", .percent = "8.875"}), nullptr},
+      {"RNTAX", Line(TaxTableRecord{.taxCode = "A", .percent = "8.8.75"}),
+       "percent \"8.8.75\" is not a number"},
+      {"BILLCAT", category("1", CategoryRates{.categoryRate2 = "9O"}),
+       "categoryRate2 \"9O\" is not a number"},
+      {"BILLCAT", category("3", CategoryMarkup{.categoryMarkupRate = "15.005"}),
+       "categoryMarkupRate \"15.005\" has more than 2 decimals"},
+      // What kind 1 holds as rates, kind 3 holds partly as bytes of its own, and kind 2 all of it.
+      {"BILLCAT", category("3", CategoryRates{.categoryRate2 = "ABCDEF"}), nullptr},
+      {"BILLCAT", category("2", CategoryRates{.categoryRate1 = "ABCDEF"}), nullptr},
+      {"RNMASTER", cost("6", Type6Cost{.type6Hours = "1.234"}),
+       "type6Hours \"1.234\" has more than 2 decimals"},
+      {"RNMASTER", cost("4", Type6Cost{.type6Hours = "1.234"}), nullptr},
+  };
+  for (const auto& [file, line, complaint] : cases) {
+    const std::string before = Dumped(file);
+    const std::string loaded = Loading(file, line, {PLAIN, true});
+    if (complaint) {
+      EXPECT_EQ(loaded, Concat("in, line 1: ", complaint, ". Nothing was loaded.")) << file;
+      EXPECT_EQ(Dumped(file), before) << file;
+    } else {
+      EXPECT_EQ(loaded, "") << file << ": " << line;
+      EXPECT_EQ(Dumped(file), ToUtf8(line) + "\n") << file;
+    }
+  }
 }
 
 TEST_F(LoadAndDump, AUniqueKeyIsReplacedAndADuplicateOneAdded) {
@@ -138,6 +236,9 @@ TEST_F(LoadAndDump, ANumberIsStoredExactlyOrRefused) {
        "budgetAmount \"150000.01\" is too wide"},
       {"KWMASTER", "clientCode,jobNumber,taskCode,hours\n1,2,3,12.5",
        "hours \"12.5\" is not a whole number"},
+      // A column of text may hold numbers, which are judged as in a plain line.
+      {"VXIDX", "dataFileName,keyDefinitions\nX,   1   1 8.5",
+       "keyDefinitions number 3 \"8.5\" is not a whole number"},
   };
   for (const auto& [file, csv, storedOrComplaint] : cases) {
     const std::string before = Dumped(file);
@@ -228,7 +329,15 @@ TEST_F(LoadAndDump, BadInputNamesItsLineAndChangesNothing) {
       {"clientCode,clientCode", "line 1: the column clientCode is given twice"},
       {"clientName\nAcme", "line 1: the key column clientCode is missing"},
       {good + "2,15", "line 3: the row has 2 values, the header 3"},
-      {good + "\n€,15,1", "line 4: a character is outside code page 437"},
+      {good + "2", "line 3: the row has 1 value, the header 3"},
+      {good + "\n€,15,1",
+       "line 4: clientCode holds the character U+20AC, which is outside code page 437"},
+      {good + "2,15,1\xF0\x9F\x98\x80",
+       "line 3: nextJobNumber holds the character U+1F600, which is outside"},
+      {good + "2,1\t5,1", "line 3: markupPercent holds a control character (U+0009)"},
+      {good + "2,15,\xC2\x9B", "line 3: nextJobNumber holds a control character (U+009B)"},
+      {good + "2,15\xC3,1", "line 3: markupPercent is not UTF-8"},
+      {"clientCode,\x1B[2J", "line 1: the name of column 2 holds a control character (U+001B)"},
       {good + "12345,15,1", "line 3: clientCode \"12345\" is too wide"},
       {good + "2,999999.5,1", "line 3: markupPercent \"999999.5\" is too wide"},
       {good + "2,1234.56,1", "line 3: markupPercent \"1234.56\" is too wide"},
@@ -245,6 +354,13 @@ TEST_F(LoadAndDump, BadInputNamesItsLineAndChangesNothing) {
   }
   EXPECT_THAT(Loading("CLIENT", "0001\n" + std::string(303, 'x'), {PLAIN}),
               StartsWith("in, line 2: the line is longer"));
+  EXPECT_THAT(Loading("CLIENT",
+                      "0001\n00\x7F"
+                      "2",
+                      {PLAIN}),
+              StartsWith("in, line 2: column 3 holds a control character (U+007F)"));
+  EXPECT_THAT(Loading("CLIENT", "0001\n0€02", {PLAIN}),
+              StartsWith("in, line 2: column 2 holds the character U+20AC, which is outside"));
   EXPECT_THAT(Loading("KRMASTER", "clientCode"), HasSubstr("no CSV form"));
   for (const std::filesystem::path& unreadable : {station.Folder(), station.Folder() / "absent"}) {
     EXPECT_THROW(
@@ -252,6 +368,25 @@ TEST_F(LoadAndDump, BadInputNamesItsLineAndChangesNothing) {
         std::runtime_error);
   }
   EXPECT_EQ(Dumped("CLIENT"), before);
+}
+
+// However long a value is, a message quotes its start and says how long it is.
+TEST_F(LoadAndDump, AnErrorQuotesOnlyTheStartOfALongValue) {
+  const std::string name(200000, 'A');
+  const std::string quoted = Concat("\"", std::string(40, 'A'), "...\" (200000 characters)");
+  EXPECT_EQ(Loading("VXVENDOR", "vendorCode,vendorName\nP1," + name),
+            Concat("in, line 2: vendorName ", quoted,
+                   " is too wide for a field of 25. Nothing was loaded."));
+  EXPECT_EQ(Loading("VXVENDOR", "vendorCode," + name),
+            Concat("in, line 1: there is no column ", quoted, ". Nothing was loaded."));
+  EXPECT_THAT(Loading("EMPLOYEE", "employeeCode,rate1\n1," + name),
+              StartsWith(Concat("in, line 2: rate1 ", quoted, " is not a number")));
+  EXPECT_THAT(
+      Loading("EMPLOYEE", "employeeCode,rate1\n1," + std::string(200000, '9')),
+      testing::EndsWith("(200000 characters) is too wide for a field of 6. Nothing was loaded."));
+  // A value that fits a message is quoted whole.
+  EXPECT_THAT(Loading("VXVENDOR", "vendorCode,vendorName\nP1," + name.substr(0, 48)),
+              HasSubstr(Concat("vendorName \"", name.substr(0, 48), "\" is too wide")));
 }
 
 TEST_F(LoadAndDump, AFullDiskFailsTheDump) {
