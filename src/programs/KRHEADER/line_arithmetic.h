@@ -18,8 +18,8 @@ std::string_view AssignHowCode(const EstimatingControlRecord& control, int categ
 // than one unit goes up to a unit. A unit shorter than a minute leaves the hours as they are.
 Decimal RoundAverageHours(const Decimal& hours, const Decimal& unit);
 
-// The amount as the line holds it: to the cent or to whole units. Nothing, for a blank amount,
-// unless it is positive.
+// The amount as the line holds it: to the cent or to whole units. Nothing unless it is positive:
+// the line's amount is then left blank.
 std::optional<Decimal> BeginningAmount(const Decimal& amount, bool roundToDollar);
 
 }  // namespace estimating::krheader
