@@ -58,8 +58,8 @@ class Generator {
   }
 
   int Below(int limit) { return static_cast<int>(random_() % limit); }
-  Decimal Amount() { return Below(500000) * 0.01_d + 50; }
-  Decimal Hours() { return Below(160) * 0.25_d + 1; }
+  std::string Amount() { return FormatAmount(Below(500000) * 0.01_d + 50); }
+  std::string Hours() { return FormatAmount(Below(160) * 0.25_d + 1); }
 
   static std::string ClientCode(int client) { return ZeroFilled(FIRST_CLIENT + client, 4); }
   static std::string ClassificationCode(int index) { return Concat("K", ZeroFilled(index, 5)); }
@@ -125,7 +125,7 @@ class Generator {
       for (const std::string_view category : group.categories) {
         line.billingCategory = category;
         line.employeeCode = ZeroFilled(isTime ? 1 + Below(6) : 0, 3);
-        line.estimatedHours = isTime ? Number<6>(Hours()) : Number<6>();
+        line.estimatedHours = isTime ? Hours() : "";
         line.estimatedAmount = Amount();
         AddLine(line);
         AddCost(line, IsClosed(number));

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace estimating {
 
@@ -42,14 +43,18 @@ enum ErrorNumber {
 
 class Error : public std::runtime_error {
  public:
-  // `reason` is a sentence that an operator can act on, or read out to whoever can.
-  Error(ErrorNumber number, const std::string& reason)
-      : std::runtime_error(reason), number_(number) {}
+  // `reason` is a sentence that an operator can act on, or read out to whoever can. `fileName`
+  // names the data file that the error concerns when no call to it failed, as the file that a
+  // figure too large was meant for.
+  Error(ErrorNumber number, const std::string& reason, std::string fileName = {})
+      : std::runtime_error(reason), number_(number), fileName_(std::move(fileName)) {}
 
   ErrorNumber Number() const { return number_; }
+  const std::string& FileName() const { return fileName_; }
 
  private:
   ErrorNumber number_;
+  std::string fileName_;
 };
 
 }  // namespace estimating

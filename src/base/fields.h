@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "base/decimal.h"
+#include "base/error.h"
 #include "base/strings.h"
 
 namespace estimating {
@@ -30,12 +31,27 @@ inline void StoreText(std::span<char> field, std::string_view text) {
 // an amount never gives up a cent to fit.
 std::optional<std::string> AlignedAmount(const Decimal& value, int width);
 
-// Writes `value` into `field` as AlignedAmount does. Raises ERR_POSTING when it does not fit.
-void StoreNumber(std::span<char> field, const Decimal& value);
+// The kinds of number that a field may hold. Each says how a value is written into `width` places,
+// right-aligned, or that it cannot be, and how the value is put in words when it cannot.
 
-// Writes hours right-aligned into `field`, with as many of two decimals as fit. Raises ERR_POSTING
-// when the whole part does not fit.
-void StoreHours(std::span<char> field, const Decimal& value);
+// Money, rates, percents and all else but hours: as AlignedAmount writes them.
+struct AmountFigure {
+  static std::optional<std::string> Written(const Decimal& value, int width);
+  static std::string Shown(const Decimal& value) { return FormatAmount(value); }
+};
+
+// Hours, which give up decimals to fit when they are worked out: 1234.56 hours are 1234.6 in six
+// places. Only a whole part too wide for the field cannot be written.
+struct HoursFigure {
+  static std::optional<std::string> Written(const Decimal& value, int width);
+  static std::string Shown(const Decimal& value) { return FormatNumber(value.Rounded(2)); }
+};
+
+// Whole hours or whole units of money, as job trafficking keeps them: a fraction is never written.
+struct WholeFigure {
+  static std::optional<std::string> Written(const Decimal& value, int width);
+  static std::string Shown(const Decimal& value) { return FormatNumber(value); }
+};
 
 // What every field is: exactly WIDTH characters.
 template <int WIDTH>
@@ -70,35 +86,69 @@ class Text : public FixedField<WIDTH> {
   }
 };
 
-// A number as decimal text, right-aligned, which STORE writes from a value. A blank field reads as
-// zero.
-template <int WIDTH, void (*STORE)(std::span<char>, const Decimal&)>
+// A number as decimal text, right-aligned, of the kind KIND. A blank field reads as zero. A figure
+// that is worked out is written with a FigureWriter, which names the record when it does not fit.
+template <int WIDTH, class KIND>
 class DecimalText : public FixedField<WIDTH> {
  public:
   DecimalText() = default;
-  DecimalText(const Decimal& value) { STORE(this->Bytes(), value); }
 
-  // Takes a number's text as it is written, or by its value when that is too wide.
+  // Takes a number's text as it is written, or by its value when that is too wide. What is worked
+  // out from data is written with a FigureWriter instead, so a text that cannot be written at all
+  // is a fault of the code that gave it.
   template <TextLike Source>
   DecimalText(const Source& text) {
     if (Length(Trim(text)) <= WIDTH) {
       StoreText(this->Bytes(), RightAligned(Trim(text), WIDTH));
-    } else {
-      STORE(this->Bytes(), Decimal::Parse(text));
+      return;
     }
+    const std::optional<std::string> written = KIND::Written(Decimal::Parse(text), WIDTH);
+    if (!written) {
+      throw Error(ERR_INTERNAL, Concat("The text \"", text, "\" is too wide for a field of ",
+                                       std::to_string(WIDTH), " places."));
+    }
+    StoreText(this->Bytes(), *written);
   }
 
   Decimal Value() const { return Decimal::Parse(this->View()); }
 };
 
-// Money, rates, percents and all else but hours: a value is written exactly, or not at all.
 template <int WIDTH>
-using Number = DecimalText<WIDTH, StoreNumber>;
+using Number = DecimalText<WIDTH, AmountFigure>;
 
-// Hours, which give up decimals to fit when they are worked out: 1234.56 hours are 1234.6 in six
-// places.
 template <int WIDTH>
-using Hours = DecimalText<WIDTH, StoreHours>;
+using Hours = DecimalText<WIDTH, HoursFigure>;
+
+template <int WIDTH>
+using WholeNumber = DecimalText<WIDTH, WholeFigure>;
+
+// Writes worked-out figures into the number fields of one record. A figure that its field cannot
+// hold is written in no other form: Write raises ERR_POSTING, in words that name the record, the
+// field and the figure, and leaves the field as it was. The error names the record's file, for the
+// error box, as no call to that file failed.
+class FigureWriter {
+ public:
+  // `record` as the operator knows it, as in "Estimate 0002-0006, category 100".
+  FigureWriter(std::string_view fileName, std::string record);
+
+  // `fieldName` as the operator knows it, as in "amount" or "task hours".
+  template <int WIDTH, class KIND>
+  void Write(DecimalText<WIDTH, KIND>& field, std::string_view fieldName,
+             const Decimal& value) const {
+    Write(field.Bytes(), fieldName, value, {KIND::Written, KIND::Shown});
+  }
+
+ private:
+  struct Kind {
+    std::optional<std::string> (*written)(const Decimal& value, int width);
+    std::string (*shown)(const Decimal& value);
+  };
+  void Write(std::span<char> field, std::string_view fieldName, const Decimal& value,
+             Kind kind) const;
+
+  std::string_view fileName_;
+  std::string record_;
+};
 
 // Bytes of a record that this module carries along but never reads.
 template <int WIDTH>

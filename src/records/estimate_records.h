@@ -110,6 +110,11 @@ struct BillingEstimateLineRecord {
     changedMinute = now.minute;
     changedSecond = now.second;
   }
+
+  // As the operator knows it, as in "Estimate 0002-0006, category 100".
+  std::string Name() const {
+    return Concat("Estimate ", clientCode, "-", estimateNumber, ", category ", billingCategory);
+  }
 };
 static_assert(sizeof(BillingEstimateLineRecord) == 55);
 

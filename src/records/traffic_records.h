@@ -41,8 +41,8 @@ struct JobTaskRecord {
   Text<2> postedYear;
   Text<2> postedHour;
   Text<2> postedMinute;
-  Number<4> hours;   // whole hours
-  Number<6> amount;  // whole units
+  WholeNumber<4> hours;
+  WholeNumber<6> amount;
   Filler<6> filler3;
 };
 static_assert(sizeof(JobTaskRecord) == 64);

@@ -13,7 +13,8 @@ namespace estimating {
 // The error in one line, as in "Error 245: This program must be started from the menu."
 std::string DescribeError(const Error& error);
 
-// Shows the error with the last data-file call, waits for a key, and puts the screen back.
+// Shows the error with the last data-file call, or with the file that the error names itself,
+// waits for a key, and puts the screen back.
 void ShowErrorBox(Console& console, const Error& error, const FileCall& call,
                   std::string_view stationId);
 

@@ -48,26 +48,55 @@ TEST(Decimal, ComparesByValueAndNeverOverflowsSilently) {
   EXPECT_THROW(huge / 0, Error);
 }
 
+// What a worked-out `value` makes of a field of job 0001-0042, category 110, that held "x": the
+// field, or the words that refuse the value.
+template <class Field>
+std::string Written(const Decimal& value) {
+  Field field = "x";
+  try {
+    FigureWriter("KRHIST", "Job 0001-0042, category 110").Write(field, "billed hours", value);
+  } catch (const Error& error) {
+    EXPECT_EQ(error.Number(), ERR_POSTING);
+    EXPECT_EQ(error.FileName(), "KRHIST");
+    EXPECT_EQ(field.View(), RightAligned("x", sizeof field))
+        << "A field refused is left as it was.";
+    return error.what();
+  }
+  return std::string(field.View());
+}
+
+std::string Refusal(std::string_view figure, int places) {
+  return Concat("Job 0001-0042, category 110, billed hours: ", figure, " does not fit into its ",
+                std::to_string(places), " places.");
+}
+
 TEST(NumberField, AnAmountIsWrittenExactlyWhereHoursGiveUpDecimals) {
-  EXPECT_EQ(Number<6>(12.5_d).View(), " 12.50");
-  EXPECT_EQ(Number<6>(-0.001_d).View(), "  0.00");
-  EXPECT_EQ(Number<6>(999.994_d).View(), "999.99");
+  EXPECT_EQ(Written<Number<6>>(12.5_d), " 12.50");
+  EXPECT_EQ(Written<Number<6>>(-0.001_d), "  0.00");
+  EXPECT_EQ(Written<Number<6>>(999.994_d), "999.99");
   // Only places that are zeros are left out to fit.
-  EXPECT_EQ(Number<6>(999.995_d).View(), "1000.0");
-  EXPECT_EQ(Number<8>(Decimal(150000)).View(), "150000.0");
-  EXPECT_EQ(Number<4>(Decimal(10)).View(), "10.0");
-  EXPECT_EQ(Number<11>(99999999999_d).View(), "99999999999");
+  EXPECT_EQ(Written<Number<6>>(999.995_d), "1000.0");
+  EXPECT_EQ(Written<Number<8>>(Decimal(150000)), "150000.0");
+  EXPECT_EQ(Written<Number<4>>(Decimal(10)), "10.0");
+  EXPECT_EQ(Written<Number<11>>(99999999999_d), "99999999999");
   EXPECT_EQ(Number<9>("1080000.0").View(), "1080000.0");  // a text that fits is taken as it is
   for (const Decimal& tooLarge : {1234.56_d, Decimal(1000000), 999999.5_d, 100000000.01_d}) {
-    EXPECT_THROW(Number<6>{tooLarge}, Error) << tooLarge;
+    EXPECT_EQ(Written<Number<6>>(tooLarge), Refusal(FormatAmount(tooLarge), 6));
   }
-  EXPECT_THROW(Number<11>(100000000.01_d), Error);
+  EXPECT_EQ(Written<Number<11>>(100000000.01_d), Refusal("100000000.01", 11));
   EXPECT_THROW(Number<9>("1080000.010"), Error);
 
-  EXPECT_EQ(Hours<6>(12.5_d).View(), " 12.50");
-  EXPECT_EQ(Hours<6>(1234.56_d).View(), "1234.6");
-  EXPECT_EQ(Hours<6>(9999.96_d).View(), " 10000");
-  EXPECT_THROW(Hours<6>(999999.5_d), Error);
+  // Hours are shown as hours, with no more than the two decimals of their field.
+  EXPECT_EQ(Written<Hours<6>>(12.5_d), " 12.50");
+  EXPECT_EQ(Written<Hours<6>>(1234.56_d), "1234.6");
+  EXPECT_EQ(Written<Hours<6>>(9999.96_d), " 10000");
+  EXPECT_EQ(Written<Hours<6>>(999999.5_d), Refusal("999999.5", 6));
+  EXPECT_EQ(Written<Hours<6>>(Decimal(1000010)), Refusal("1000010", 6));
+  EXPECT_EQ(Written<Hours<6>>(1000010.125_d), Refusal("1000010.13", 6));
+
+  EXPECT_EQ(Written<WholeNumber<4>>(Decimal(9999)), "9999");
+  EXPECT_EQ(Written<WholeNumber<4>>(Decimal(10000)), Refusal("10000", 4));
+  EXPECT_EQ(Written<WholeNumber<4>>(12.5_d), Refusal("12.5", 4)) << "A fraction is not written.";
 }
 
 }  // namespace

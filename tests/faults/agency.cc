@@ -134,7 +134,7 @@ ClosingAgency::ClosingAgency() {
     AddDetails(*this, key);
     const std::string billed = Concat("87", ZeroFilled(1 + job * 7 % 12, 2), "15");  // in no order
     for (const std::string& category : {std::string("110"), PurchaseOf(job), ExpenseOf(job)}) {
-      Add(BilledCost(key, category, billed, {.type6Amount = Decimal(job * 100)}));
+      Add(BilledCost(key, category, billed, {.type6Amount = std::to_string(job * 100)}));
     }
   }
   transaction.Commit();

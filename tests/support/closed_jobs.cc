@@ -45,7 +45,7 @@ EstimateHistoryRecord PastJob(int jobNumber, std::string_view category, std::str
   return {.classificationCode = "BROCH",
           .billingCategory = category,
           .hours = hours,
-          .amount = amount,
+          .amount = FormatAmount(amount),
           .billingMonth = Mid(date, 3, 2),
           .billingDay = Right(date, 2),
           .billingYear = date,

@@ -1,6 +1,10 @@
 #include "support/station.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
+
+#include "base/code_page.h"
 
 namespace estimating {
 
@@ -71,6 +75,34 @@ void Station::EndProgram() {
   if (!ended_) LetProgramRun();
   if (program_.joinable()) program_.join();
   closing_ = false;
+}
+
+std::string Station::BoxWords() const {
+  // The corners of a box, in code page 437.
+  constexpr char TOP_LEFT = '\xDA';
+  constexpr char TOP_RIGHT = '\xBF';
+  constexpr char BOTTOM_LEFT = '\xC0';
+  const auto& rows = machine.terminal.shown.cells;
+  std::string words;
+  std::optional<size_t> left;
+  size_t right = 0;
+  for (const auto& row : rows) {
+    if (!left) {
+      const auto corner = std::find_if(row.begin(), row.end(),
+                                       [](const Cell& cell) { return cell.character == TOP_LEFT; });
+      if (corner == row.end()) continue;
+      left = corner - row.begin();
+      for (right = *left; right < row.size() && row[right].character != TOP_RIGHT;) ++right;
+      continue;
+    }
+    if (row.at(*left).character == BOTTOM_LEFT) break;
+    for (size_t column = *left + 1; column < right; ++column) {
+      const char character = row[column].character;
+      if (character != ' ' || (!words.empty() && words.back() != ' ')) words += character;
+    }
+    if (!words.empty() && words.back() != ' ') words += ' ';
+  }
+  return ToUtf8(TrimRight(words));
 }
 
 std::vector<Tone> Station::TakeTones() { return std::exchange(machine.terminal.tones, {}); }

@@ -59,6 +59,9 @@ class Station {
   // The screen as UTF-8, without the blanks that end a row.
   std::string Row(int row) const { return RowText(machine.terminal.shown, row); }
   std::string Text() const { return ScreenText(machine.terminal.shown); }
+  // The words in the first box from the top of the screen, its lines run together, so that a
+  // message wrapped in it reads as one. Empty when there is no box.
+  std::string BoxWords() const;
   Place Cursor() const { return machine.terminal.shown.cursor; }
   uint8_t AttributeAt(int row, int column) const {
     return machine.terminal.shown.At(row, column).attribute;

@@ -3,12 +3,6 @@
 namespace estimating::krclose2 {
 namespace {
 
-// Hours that were never entered stay blank.
-Hours<6> BilledHours(const Type6Cost& billed) {
-  if (IsBlank(Right(billed.type6Hours, 6))) return {};
-  return billed.type6Hours.Value() + billed.type6SecondHours.Value();
-}
-
 // A purchase is posted by its alternate amount, where it has one.
 Decimal BilledAmount(const Type6Cost& billed, bool isPurchase) {
   if (isPurchase && !IsBlank(billed.type6AlternateAmount)) {
@@ -39,17 +33,25 @@ EstimateHistoryRecord FillHistoryRecord(std::string_view classificationCode,
   const std::string_view category = cost.billingCategory;
   const CategoryRange& purchases = control.categoryType2;
   const bool isPurchase = purchases.from.View() <= category && category <= purchases.to.View();
-  return {
+  EstimateHistoryRecord history{
       .classificationCode = classificationCode,
       .billingCategory = category,
-      .hours = BilledHours(billed),
-      .amount = BilledAmount(billed, isPurchase),
       .billingMonth = billed.type6Month,
       .billingDay = billed.type6Day,
       .billingYear = billed.type6Year,
       .clientCode = cost.clientCode,
       .jobNumber = cost.jobNumber,
   };
+  const FigureWriter figures(
+      EstimateHistoryRecord::FILE_NAME,
+      Concat("Job ", cost.clientCode, "-", cost.jobNumber, ", category ", category));
+  // Hours that were never entered stay blank.
+  if (!IsBlank(Right(billed.type6Hours, 6))) {
+    figures.Write(history.hours, "billed hours",
+                  billed.type6Hours.Value() + billed.type6SecondHours.Value());
+  }
+  figures.Write(history.amount, "billed amount", BilledAmount(billed, isPurchase));
+  return history;
 }
 
 }  // namespace estimating::krclose2

@@ -30,13 +30,16 @@ WeightedAverage ComputeWeightedAverage(std::span<const EstimateHistoryRecord> jo
 }
 
 void StoreAverageRecord(EstimateAverageRecord& record, const WeightedAverage& average) {
-  record.weightedHours = average.hours;
+  const FigureWriter figures(EstimateAverageRecord::FILE_NAME,
+                             Concat("Classification ", TrimRight(record.classificationCode),
+                                    ", category ", record.billingCategory));
+  figures.Write(record.weightedHours, "weighted hours", average.hours);
   if (average.hours.Rounded(2) == 0) record.weightedHours.Clear();
-  record.weightedAmount = average.amount;
-  record.lastHours = average.lastHours;
-  record.lastAmount = average.lastAmount;
-  record.lowAmount = average.lowAmount;
-  record.highAmount = average.highAmount;
+  figures.Write(record.weightedAmount, "weighted amount", average.amount);
+  figures.Write(record.lastHours, "last hours", average.lastHours);
+  figures.Write(record.lastAmount, "last amount", average.lastAmount);
+  figures.Write(record.lowAmount, "lowest amount", average.lowAmount);
+  figures.Write(record.highAmount, "highest amount", average.highAmount);
 }
 
 }  // namespace estimating::krclose3

@@ -20,7 +20,8 @@ struct WeightedAverage {
 // at least one job, and the oldest first.
 WeightedAverage ComputeWeightedAverage(std::span<const EstimateHistoryRecord> jobs);
 
-// Sets the six figures of `record`. Hours that round to nothing are left blank.
+// Sets the six figures of `record`, whose key is set. Hours that round to nothing are left blank.
+// Raises ERR_POSTING, naming the record, for a figure that does not fit.
 void StoreAverageRecord(EstimateAverageRecord& record, const WeightedAverage& average);
 
 }  // namespace estimating::krclose3

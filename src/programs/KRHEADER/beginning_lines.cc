@@ -36,15 +36,19 @@ void ComputeLineAmount(BillingEstimateLineRecord& line, DataFiles& files,
       Concat(estimate.classificationCode, line.billingCategory));
   const bool markupAverages = estimate.clientMarkupCode == CLIENT_MARKUP_ON_AVERAGES;
 
+  const FigureWriter figures(BillingEstimateLineRecord::FILE_NAME, line.Name());
   Decimal amount = averages.weightedAmount.Value();
   if (!IsBlank(averages.weightedHours)) {
-    line.estimatedHours =
-        RoundAverageHours(averages.weightedHours.Value(), control.averageTimeRounding.Value());
+    figures.Write(
+        line.estimatedHours, "hours",
+        RoundAverageHours(averages.weightedHours.Value(), control.averageTimeRounding.Value()));
     amount = line.estimatedHours.Value() * HourlyRate(files, estimate, line.billingCategory);
   } else if (line.howCode == HOW_MARKUP && markupAverages) {
     amount = MarkedUp(amount, estimate.markupPercent.Value());
   }
-  line.estimatedAmount = BeginningAmount(amount, control.roundToDollar == "Y");
+  if (const auto beginning = BeginningAmount(amount, control.roundToDollar == "Y")) {
+    figures.Write(line.estimatedAmount, "amount", *beginning);
+  }
 }
 
 BillingEstimateLineRecord UnpricedLine(const EstimatingControlRecord& control,

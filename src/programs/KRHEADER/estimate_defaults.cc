@@ -68,7 +68,10 @@ void EstimateDefaults::CopyJobTicket() {
   estimate_.dueMonth = ticket->dueMonth;
   estimate_.dueDay = ticket->dueDay;
   estimate_.dueYear = ticket->dueYear;
-  estimate_.clientBudgetAmount = ticket->budgetAmount.Value();
+  const FigureWriter figures(
+      EstimateMasterRecord::FILE_NAME,
+      Concat("The estimate of job ", estimate_.clientCode, "-", estimate_.jobNumber));
+  figures.Write(estimate_.clientBudgetAmount, "client budget", ticket->budgetAmount.Value());
   for (int field = DUE_MONTH; field <= BUDGET; ++field) view_.ShowField(field);
 }
 

@@ -37,9 +37,9 @@ Decimal RoundAverageHours(const Decimal& hours, const Decimal& unit) {
   return (hours.Truncated() + Decimal(units * unitMinutes) / MINUTES_PER_HOUR).Rounded(2);
 }
 
-Number<11> BeginningAmount(const Decimal& amount, bool roundToDollar) {
+std::optional<Decimal> BeginningAmount(const Decimal& amount, bool roundToDollar) {
   const Decimal toTheCent = amount.Rounded(2);
-  if (toTheCent <= 0) return {};
+  if (toTheCent <= 0) return std::nullopt;
   return roundToDollar ? RoundToWholeUnits(toTheCent) : toTheCent;
 }
 

@@ -1,6 +1,7 @@
 // The rules by which a category's averages become a line of an estimate.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "records/control_record.h"
@@ -17,7 +18,8 @@ std::string_view AssignHowCode(const EstimatingControlRecord& control, int categ
 // than one unit goes up to a unit. A unit shorter than a minute leaves the hours as they are.
 Decimal RoundAverageHours(const Decimal& hours, const Decimal& unit);
 
-// The amount as the line holds it: to the cent or to whole units, and blank unless it is positive.
-Number<11> BeginningAmount(const Decimal& amount, bool roundToDollar);
+// The amount as the line holds it: to the cent or to whole units. Nothing unless it is positive:
+// the line's amount is then left blank.
+std::optional<Decimal> BeginningAmount(const Decimal& amount, bool roundToDollar);
 
 }  // namespace estimating::krheader

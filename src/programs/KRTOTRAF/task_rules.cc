@@ -3,9 +3,6 @@
 namespace estimating::krtotraf {
 namespace {
 
-constexpr int MAX_TASK_HOURS = 9999;
-constexpr int MAX_TASK_AMOUNT = 999999;
-
 bool IsWithin(const Decimal& value, int lowest, int highest) {
   return value >= lowest && value <= highest;
 }
@@ -21,14 +18,12 @@ bool BringsEmployee(const BillingEstimateLineRecord& line, const JobTaskRecord& 
 
 }  // namespace
 
-std::string FormatTaskHours(std::string_view hours) {
-  const Decimal value = Decimal::Parse(hours);
-  return IsWithin(value, 0, MAX_TASK_HOURS) ? FormatNumber(value.RoundedToEven()) : "0";
+Decimal FormatTaskHours(const Decimal& hours) {
+  return hours < 0 ? Decimal() : hours.RoundedToEven();
 }
 
-std::string FormatTaskAmount(std::string_view amount) {
-  const Decimal raised = Decimal::Parse(amount) + 0.5_d;
-  return IsWithin(raised, 0, MAX_TASK_AMOUNT) ? FormatNumber(raised.Truncated()) : "0";
+Decimal FormatTaskAmount(const Decimal& amount) {
+  return amount < 0 ? Decimal() : amount.Rounded();
 }
 
 JobTaskRecord NewTask(const EstimateMasterRecord& estimate, const BillingEstimateLineRecord& line,
@@ -59,8 +54,10 @@ JobTaskRecord UpdatedTask(JobTaskRecord task, const BillingEstimateLineRecord& l
   task.postedYear = postingStamp.year;
   task.postedHour = postingStamp.hour;
   task.postedMinute = postingStamp.minute;
-  task.hours = FormatTaskHours(line.estimatedHours);
-  task.amount = FormatTaskAmount(line.estimatedAmount);
+  // Named by its line: that is what the operator mends, and a task does not name its estimate.
+  const FigureWriter figures(JobTaskRecord::FILE_NAME, line.Name());
+  figures.Write(task.hours, "task hours", FormatTaskHours(line.estimatedHours.Value()));
+  figures.Write(task.amount, "task amount", FormatTaskAmount(line.estimatedAmount.Value()));
   return task;
 }
 

@@ -1,7 +1,6 @@
 // How a line of an estimate becomes a task of its job, and when the task follows the line.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "base/calendar.h"
@@ -10,13 +9,13 @@
 
 namespace estimating::krtotraf {
 
-// A task holds whole hours and whole units of money. What is negative or too large becomes "0".
-// Half an hour goes to the even neighbour; half a unit goes up.
-std::string FormatTaskHours(std::string_view hours);
-std::string FormatTaskAmount(std::string_view amount);
+// A line's hours and amount as a task holds them: whole, half an hour going to the even neighbour
+// and half a unit up. A task has no sign, so what is negative becomes 0.
+Decimal FormatTaskHours(const Decimal& hours);
+Decimal FormatTaskAmount(const Decimal& amount);
 
 // The task for a line that has none, due when the estimate is. A part of that date that is missing
-// or impossible becomes "01".
+// or impossible becomes "01". Raises ERR_POSTING, as UpdatedTask does.
 JobTaskRecord NewTask(const EstimateMasterRecord& estimate, const BillingEstimateLineRecord& line,
                       std::string_view taskStatus, const DateTime& postingStamp);
 
@@ -25,7 +24,8 @@ JobTaskRecord NewTask(const EstimateMasterRecord& estimate, const BillingEstimat
 bool TaskNeedsUpdate(const JobTaskRecord& task, const BillingEstimateLineRecord& line);
 
 // `task` with the line's hours and amount, and its employee if the task has none. The rest is the
-// traffic department's, and stays.
+// traffic department's, and stays. Raises ERR_POSTING, naming the line, when its hours or amount
+// are too large for the task: a task is never given other figures than its line's.
 JobTaskRecord UpdatedTask(JobTaskRecord task, const BillingEstimateLineRecord& line,
                           const DateTime& postingStamp);
 

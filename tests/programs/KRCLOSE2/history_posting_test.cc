@@ -41,6 +41,28 @@ TEST(PostingRules, HoursAndAmountOfACost) {
   }
 }
 
+TEST(PostingRules, AFigureThatDoesNotFitIsNamedByJobCategoryAndField) {
+  const struct {
+    Type6Cost figures;
+    const char* words;
+  } cases[] = {
+      {{.type6Hours = "1000000", .type6SecondHours = "10"},
+       "billed hours: 1000010 does not fit into its 6 places."},
+      {{.type6Hours = "999999.5"}, "billed hours: 999999.5 does not fit into its 6 places."},
+      {{.type6Amount = "99999999.9", .type6SecondAmount = "0.11"},
+       "billed amount: 100000000.01 does not fit into its 11 places."},
+  };
+  for (const auto& c : cases) {
+    try {
+      FillHistoryRecord("BROCH", BilledCost("00010041", "110", "871130", c.figures), Control());
+      ADD_FAILURE() << c.words;
+    } catch (const Error& error) {
+      EXPECT_EQ(error.what(), Concat("Job 0001-0041, category 110, ", c.words));
+      EXPECT_EQ(error.FileName(), "KRHIST");
+    }
+  }
+}
+
 class PostingToHistory : public testing::Test {
  protected:
   PostingToHistory() {

@@ -33,11 +33,11 @@ TEST(LineArithmetic, RoundsHoursToTheUnit) {
 }
 
 TEST(LineArithmetic, RoundsAnAmountToTheCentBeforeItRoundsToWholeUnits) {
-  EXPECT_EQ(BeginningAmount(100.495_d, false), "     100.50");
-  EXPECT_EQ(BeginningAmount(100.495_d, true), "     101.00");
-  EXPECT_EQ(BeginningAmount(100.494_d, true), "     100.00");
-  EXPECT_EQ(BeginningAmount(0.004_d, false), "");
-  EXPECT_EQ(BeginningAmount(-5, false), "");
+  EXPECT_EQ(BeginningAmount(100.495_d, false), 100.50_d);
+  EXPECT_EQ(BeginningAmount(100.495_d, true), 101.00_d);
+  EXPECT_EQ(BeginningAmount(100.494_d, true), 100.00_d);
+  EXPECT_EQ(BeginningAmount(0.004_d, false), std::nullopt);
+  EXPECT_EQ(BeginningAmount(-5, false), std::nullopt);
 }
 
 TEST(LineArithmetic, PlacesACategoryByTheFirstRuleThatHoldsIt) {

@@ -151,16 +151,22 @@ TEST_F(OpenEstimates, AJobThatAnotherStationHasTakenMeanwhileIsToBeCorrected) {
   EXPECT_EQ(Estimate("0109").jobNumber, "0053");
 }
 
-// An amount that would fit only without its cents cannot be written either.
+// An amount that would fit only without its cents cannot be written either. The box names the line
+// and its file, not the averages that were read last.
 TEST_F(OpenEstimates, ALineThatCannotBeWrittenUndoesTheWholeSave) {
-  const EstimateAverageRecord cases[] = {
-      {"BROCH", "300", "", "99999999999"},
-      {"BROCH", "300", "", "100000000.1"},  // 115,000,000.12 once marked up
+  const struct {
+    EstimateAverageRecord averages;
+    const char* amount;
+  } cases[] = {
+      {{"BROCH", "300", "", "99999999999"}, "114999999998.85"},
+      {{"BROCH", "300", "", "100000000.1"}, "115000000.12"},
   };
-  for (const EstimateAverageRecord& averages : cases) {
+  for (const auto& [averages, amount] : cases) {
     station.Replace(averages);
     Run(Concat("<F1>", Keys(), "new<Enter>New line<Enter><Enter>Leaflet<F9>"));
-    EXPECT_THAT(station.Text(), HasSubstr("Error 90: The number "));
+    EXPECT_THAT(station.BoxWords(),
+                HasSubstr(Concat("Error 90: Estimate 0001-0107, category 300, amount: ", amount,
+                                 " does not fit into its 11 places. File KRBILEST Station 001")));
     station.Type("<Esc>");
     EXPECT_EQ(station.HandedOverTo(), "KRMENU");
     EXPECT_EQ(station.session.handOverMessage, "");

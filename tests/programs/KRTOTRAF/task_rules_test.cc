@@ -7,15 +7,47 @@ namespace {
 
 using Cases = std::vector<std::pair<std::string, std::string>>;
 
-TEST(TaskFigures, AreWholeAndBecomeZeroOutOfRange) {
-  const Cases hours = {{"", "0"},        {"2.50", "2"},   {"3.50", "4"}, {"13.40", "13"},
-                       {"9999", "9999"}, {"9999.1", "0"}, {"-3.00", "0"}};
-  for (const auto& [line, task] : hours) EXPECT_EQ(FormatTaskHours(line), task) << line;
+// The hours and amount of the task that a line of estimate 0007-0001, category 100, adds, or the
+// words that refuse them.
+std::string TaskFigures(std::string_view hours, std::string_view amount) {
+  const BillingEstimateLineRecord line{.clientCode = "0007",
+                                       .estimateNumber = "0001",
+                                       .billingCategory = "100",
+                                       .estimatedHours = hours,
+                                       .estimatedAmount = amount};
+  try {
+    const JobTaskRecord task = NewTask({}, line, "", {});
+    return Concat(task.hours, "|", task.amount);
+  } catch (const Error& error) {
+    EXPECT_EQ(error.FileName(), "KWMASTER");
+    return error.what();
+  }
+}
 
-  const Cases amounts = {{"", "0"},           {"0.49", "0"},           {"1234.50", "1235"},
-                         {"1234.49", "1234"}, {"999998.50", "999999"}, {"999998.51", "0"},
-                         {"-7.00", "0"}};
-  for (const auto& [line, task] : amounts) EXPECT_EQ(FormatTaskAmount(line), task) << line;
+std::string TooLarge(std::string_view field, std::string_view figure, int places) {
+  return Concat("Estimate 0007-0001, category 100, task ", field, ": ", figure,
+                " does not fit into its ", std::to_string(places), " places.");
+}
+
+TEST(TaskFigures, AreWholeAndWithoutSignOrNotWrittenAtAll) {
+  struct Case {
+    std::string hours, amount, task;
+  };
+  const std::vector<Case> cases = {
+      {"", "", "   0|     0"},
+      {"2.50", "0.49", "   2|     0"},
+      {"3.50", "1234.50", "   4|  1235"},
+      {"13.40", "1234.49", "  13|  1234"},
+      {"-3.00", "-7.00", "   0|     0"},
+      {"9999.4", "999998.50", "9999|999999"},
+      {"9998.5", "999999.00", "9998|999999"},
+      {"9999", "999999.49", "9999|999999"},
+      {"9999.5", "1.00", TooLarge("hours", "10000", 4)},
+      {"10000", "1.00", TooLarge("hours", "10000", 4)},
+      {"1.00", "999999.50", TooLarge("amount", "1000000", 6)},
+      {"1.00", "1000000.00", TooLarge("amount", "1000000", 6)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TaskFigures(c.hours, c.amount), c.task) << c.hours;
 }
 
 TEST(NewTask, RepairsEachPartOfTheDueDateByItself) {

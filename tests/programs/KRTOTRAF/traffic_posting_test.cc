@@ -44,15 +44,21 @@ class Trafficking : public testing::Test {
                                      .dueYear = "88"});
   }
 
-  void AddLine(Text<4> estimate, Text<4> job, Text<3> category, Text<3> employee = "",
-               Number<6> hours = "", Number<11> amount = "1.00") {
-    station.Add(BillingEstimateLineRecord{.clientCode = "0007",
-                                          .estimateNumber = estimate,
-                                          .billingCategory = category,
-                                          .employeeCode = employee,
-                                          .estimatedHours = hours,
-                                          .estimatedAmount = amount,
-                                          .jobNumber = job});
+  static BillingEstimateLineRecord Line(Text<4> estimate, Text<4> job, Text<3> category,
+                                        Text<3> employee = "", Hours<6> hours = "",
+                                        Number<11> amount = "1.00") {
+    return {.clientCode = "0007",
+            .estimateNumber = estimate,
+            .billingCategory = category,
+            .employeeCode = employee,
+            .estimatedHours = hours,
+            .estimatedAmount = amount,
+            .jobNumber = job};
+  }
+
+  template <class... Fields>
+  void AddLine(const Fields&... fields) {
+    station.Add(Line(fields...));
   }
 
   ReportLines Run(std::string_view options, std::string_view keys = "") {
@@ -134,6 +140,36 @@ TEST_F(Trafficking, UpdatesTasksOfAnyCategoryAndKeepsWhatIsTheTrafficDepartments
               ElementsAre("00070042100113087abc004defghijklmnoWIP1221871405  13    90pqrstu",
                           "00070042110113087   123            WIP1221871405   0     0      ",
                           "00070042120113087   00             WIP0101870900  12   100      "));
+}
+
+// A task is never given other figures than its line's: the run stops, and what it had not committed
+// is undone with its journal lines. Once the line is mended, the next run posts it.
+TEST_F(Trafficking, AFigureTooLargeForATaskStopsTheRunAndLeavesTheTaskAsItWas) {
+  const std::string task = "00070042100113087   00             WIP0101870900   6   523      ";
+  station.Add(RecordFrom<JobTaskRecord>(task));
+  AddEstimate("0001", "0043");
+  AddLine("0001", "0043", "100", "", "1.00", "1.00");
+  AddEstimate("0002", "0042");
+  AddLine("0002", "0042", "100", "", "12000", "1000000.00");
+
+  Run(EVERY_ESTIMATE + "YYY");
+  EXPECT_EQ(station.BoxWords(),
+            "Error 90: Estimate 0007-0002, category 100, task hours: 12000 does not fit into its 4 "
+            "places. File KWMASTER Station 001 Press any key to continue.");
+  station.Type("x");
+  EXPECT_EQ(station.HandedOverTo(), "KRMENU");
+  EXPECT_EQ(LinesOf(station.Printed()), Heading(1));
+  EXPECT_THAT(TaskImages(), ElementsAre(task));
+
+  station.Replace(Line("0002", "0042", "100", "", "9999.4", "999999.00"));
+  EXPECT_THAT(Run(EVERY_ESTIMATE + "YYY"),
+              ElementsAreArray(Joined({
+                  Heading(1),
+                  {"     ADDED   0007-0043  100  00    01-15-88            1       1", "",
+                   "     FROM    0007-0042  100  00    11-30-87   WIP      6     523",
+                   "     TO      0007-0042  100  00    11-30-87   WIP   9999  999999", ""},
+                  END,
+              })));
 }
 
 TEST_F(Trafficking, TheOptionsChooseEstimatesOrJobsAndTypesOfCategory) {

@@ -30,7 +30,8 @@ class Agency : public Station {
     Add(JobWithStatus(key, status));
     Add(EstimateOfJob(key, Right(key, 4)));
     AddDetails(*this, key);
-    Add(BilledCost(key, "110", billed, {.type6Amount = Decimal(n * 100), .type6Hours = "3"}));
+    Add(BilledCost(key, "110", billed,
+                   {.type6Amount = std::to_string(n * 100), .type6Hours = "3"}));
   }
 
   // Runs the chain until it ends, waits for a key, or has handed over to `stopAt`.
@@ -190,7 +191,8 @@ TEST(PostingChain, NoErrorExitHandsTheMarksOn) {
          a.Add(BilledCost("00010001", "120", "880105",
                           {.type6Amount = "99999999.9", .type6SecondAmount = "0.11"}));
        },
-       "Error 90: The number 100000000.01"},
+       "Error 90: Job 0001-0001, category 120, billed amount: 100000000.01 does not fit into its "
+       "11 places. File KRHIST Station 001"},
       {"KRCLOSE3", [](Agency& a) { a.Replace(EstimatingControlRecord()); }, "Error 90"},
       {"KRCLOSE3", [](Agency& a) { RefuseWrites(a, "KRAVERGE", "INSERT", ""); }, "Error 90"},
       {"KRCLOSE3", [](Agency& a) { a.machine.missingPrograms = {"KRCLOSE4"}; }, "Error 211"},
@@ -203,7 +205,7 @@ TEST(PostingChain, NoErrorExitHandsTheMarksOn) {
     agency.Start("Y", "", c.before);
     c.breakIt(agency);
     agency.GoOn();
-    EXPECT_THAT(agency.Text(), HasSubstr(c.error));
+    EXPECT_THAT(agency.BoxWords(), HasSubstr(c.error));
     agency.Type("x");
     EXPECT_EQ(agency.HandedOverTo(), "KRMENU");
     agency.ExpectNoMarksHandedOn();
@@ -221,7 +223,8 @@ void AddMoreJobsThanAreKept(Agency& agency) {
   for (const char* date :
        {"880301", "860101", "871231", "880101", "850101", "880201", "870901", "840101"}) {
     agency.AddJob(++n, "C", date);
-    agency.Add(BilledCost("0001" + ZeroFilled(n, 4), "120", date, {.type6Amount = Decimal(n)}));
+    agency.Add(
+        BilledCost("0001" + ZeroFilled(n, 4), "120", date, {.type6Amount = std::to_string(n)}));
   }
   transaction.Commit();
 }
