@@ -23,8 +23,8 @@ bool ProductionControlOn(const SessionBlock& s) {
 
 // A field that holds a number, with its name. Only a field of a number's type is one.
 struct NamedNumber {
-  template <int WIDTH, void (*STORE)(std::span<char>, const Decimal&)>
-  NamedNumber(std::string name, const DecimalText<WIDTH, STORE>& field)
+  template <int WIDTH, class KIND>
+  NamedNumber(std::string name, const DecimalText<WIDTH, KIND>& field)
       : name(std::move(name)), bytes(field.View()) {}
 
   std::string name;
