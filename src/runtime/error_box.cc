@@ -39,15 +39,14 @@ void ShowErrorBox(Console& console, const Error& error, const FileCall& call,
   std::vector<std::string> lines = WrapText(Cp437(DescribeError(error)), TEXT_WIDTH);
   if (lines.size() > MOST_REASON_LINES) lines.resize(MOST_REASON_LINES);
   lines.emplace_back();
-  if (!error.FileName().empty()) {
-    // What the error concerns never reached the file, so there is no call to tell of.
-    lines.push_back(Concat("File ", Right(Cp437(error.FileName()), TEXT_WIDTH - 5)));
-    lines.push_back(Concat("Station ", stationId));
-    lines.emplace_back();
-  } else if (!call.fileName.empty()) {
-    lines.push_back(Concat("File ", Right(Cp437(call.fileName), TEXT_WIDTH - 5)));
-    lines.push_back(Concat("Operation ", std::to_string(call.operation), "   Status ",
-                           std::to_string(call.status), "   Station ", stationId));
+  // An error that names its file never reached it, so there is no call to tell of.
+  const bool namesFile = !error.FileName().empty();
+  const std::string_view fileName = namesFile ? error.FileName() : call.fileName;
+  if (!fileName.empty()) {
+    lines.push_back(Concat("File ", Right(Cp437(fileName), TEXT_WIDTH - 5)));
+    lines.push_back(namesFile ? Concat("Station ", stationId)
+                              : Concat("Operation ", std::to_string(call.operation), "   Status ",
+                                       std::to_string(call.status), "   Station ", stationId));
     lines.emplace_back();
   }
   lines.emplace_back("Press any key to continue.");
