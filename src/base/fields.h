@@ -47,7 +47,8 @@ struct HoursFigure {
   static std::string Shown(const Decimal& value) { return FormatNumber(value.Rounded(2)); }
 };
 
-// Whole hours or whole units of money, as job trafficking keeps them: a fraction is never written.
+// Whole numbers: a task's hours and money as job trafficking keeps them, a quantity, a length. A
+// fraction is never written.
 struct WholeFigure {
   static std::optional<std::string> Written(const Decimal& value, int width);
   static std::string Shown(const Decimal& value) { return FormatNumber(value); }

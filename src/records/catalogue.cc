@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,14 +22,16 @@ bool ProductionControlOn(const SessionBlock& s) {
   return JobCostsOn(s) || s.Parameters().jobTraffickingFlag == '1';
 }
 
-// A field that holds a number, with its name. Only a field of a number's type is one.
+// A field that holds a number, with its name. Only a field of a number's type is one, and its type
+// says how many decimals it carries.
 struct NamedNumber {
   template <int WIDTH, class KIND>
   NamedNumber(std::string name, const DecimalText<WIDTH, KIND>& field)
-      : name(std::move(name)), bytes(field.View()) {}
+      : name(std::move(name)), bytes(field.View()), places(PLACES_OF<KIND>) {}
 
   std::string name;
   std::string_view bytes;
+  Places places;
 };
 
 // A number field, named after its member of `layout`.
@@ -40,16 +43,23 @@ struct Describer {
   Record record;
   FileDescription description{.fileName = Record::FILE_NAME, .layout = {sizeof(Record)}};
 
-  Describer& Numbers(Places places, std::initializer_list<NamedNumber> fields) {
-    return AddNumbers(RecordText(record), {}, "", places, fields);
+  Describer& Numbers(std::initializer_list<NamedNumber> fields) {
+    return AddNumbers(RecordText(record), {}, "", fields);
+  }
+  // Rates that keep all of their decimals, which are not worked out but typed or loaded.
+  Describer& Rates(std::initializer_list<NamedNumber> fields) {
+    Numbers(fields);
+    for (NumberField& rate : std::span(description.numbers).last(fields.size())) {
+      rate.places = Places::RATE;
+    }
+    return *this;
   }
   // The fields of `overlay`, a view of `record.overlay` that records with one of `kinds` in
   // `kindField` have.
   template <class Overlay>
   Describer& OverlayNumbers(const Overlay& overlay, const Text<1>& kindField,
-                            std::string_view kinds, Places places,
-                            std::initializer_list<NamedNumber> fields) {
-    return AddNumbers(RecordText(overlay), SegmentOf(record, kindField), kinds, places, fields,
+                            std::string_view kinds, std::initializer_list<NamedNumber> fields) {
+    return AddNumbers(RecordText(overlay), SegmentOf(record, kindField), kinds, fields,
                       SegmentOf(record, record.overlay).offset);
   }
 
@@ -75,13 +85,12 @@ struct Describer {
  private:
   // `fields` lie within `layout`, which begins at `offset` in the record.
   Describer& AddNumbers(std::string_view layout, Segment kindField, std::string_view kinds,
-                        Places places, std::initializer_list<NamedNumber> fields,
-                        size_t offset = 0) {
+                        std::initializer_list<NamedNumber> fields, size_t offset = 0) {
     for (const NamedNumber& field : fields) {
       const auto start = static_cast<size_t>(field.bytes.data() - layout.data());
       description.numbers.push_back({.name = field.name,
                                      .field = {offset + start, field.bytes.size()},
-                                     .places = places,
+                                     .places = field.places,
                                      .kindField = kindField,
                                      .kinds = kinds});
     }
@@ -101,8 +110,7 @@ std::vector<FileDescription> DescribeAllFiles() {
       Describe<EstimateMasterRecord>([](auto& file, auto& r) {
         file.Key(r.clientCode, r.estimateNumber).DuplicateKey(r.clientCode, r.jobNumber);
         file.OnlyWhen(EstimatesOn).Marker(r.jobDescription, "**Not in Estimate File**");
-        file.Numbers(Places::CENTS,
-                     {NUMBER(r, markupPercent), NUMBER(r, fixedHourlyRate), NUMBER(r, mediaAmount1),
+        file.Numbers({NUMBER(r, markupPercent), NUMBER(r, fixedHourlyRate), NUMBER(r, mediaAmount1),
                       NUMBER(r, mediaAmount2), NUMBER(r, clientBudgetAmount)});
       }),
       Describe<BillingEstimateLineRecord>([](auto& file, auto& r) {
@@ -110,74 +118,72 @@ std::vector<FileDescription> DescribeAllFiles() {
         file.Key(r.clientCode, r.jobNumber, r.estimateNumber, r.billingCategory);
         file.Key(r.clientCode, r.estimateNumber, r.billingCategory);
         file.OnlyWhen(EstimateLinesOn);
-        file.Numbers(Places::CENTS, {NUMBER(r, estimatedHours), NUMBER(r, estimatedAmount)});
+        file.Numbers({NUMBER(r, estimatedHours), NUMBER(r, estimatedAmount)});
       }),
       // A line's story stays together, each "F" right before its "T".
       Describe<BillingEstimateAuditRecord>([](auto& file, auto& r) {
         file.DuplicateKey(r.line.clientCode, r.line.estimateNumber, r.line.categoryGroup,
                           r.line.billingCategory);
-        file.Numbers(Places::CENTS,
-                     {NUMBER(r.line, estimatedHours), NUMBER(r.line, estimatedAmount)});
+        file.Numbers({NUMBER(r.line, estimatedHours), NUMBER(r.line, estimatedAmount)});
       }),
       Describe<EstimateRevisionRecord>([](auto& file, auto& r) {
         file.DuplicateKey(r.clientCode, r.estimateNumber, r.categoryGroup, r.billingCategory);
       }),
       Describe<EstimatingControlRecord>([](auto& file, auto& r) {
-        file.SingleRecord().Numbers(Places::CENTS, {NUMBER(r, averageTimeRounding)});
+        file.SingleRecord().Numbers({NUMBER(r, averageTimeRounding)});
       }),
       Describe<ClassificationRecord>([](auto& file, auto& r) {
         file.Key(r.classificationCode).Marker(r.description, NOT_IN_FILE);
       }),
       Describe<EstimateAverageRecord>([](auto& file, auto& r) {
         file.Key(r.classificationCode, r.billingCategory);
-        file.Numbers(Places::CENTS,
-                     {NUMBER(r, weightedHours), NUMBER(r, weightedAmount), NUMBER(r, lastHours),
+        file.Numbers({NUMBER(r, weightedHours), NUMBER(r, weightedAmount), NUMBER(r, lastHours),
                       NUMBER(r, lastAmount), NUMBER(r, lowAmount), NUMBER(r, highAmount)});
       }),
       // Oldest first, which the rotation of the history and the weights of its average rely on.
       Describe<EstimateHistoryRecord>([](auto& file, auto& r) {
         file.Key(r.classificationCode, r.billingCategory, r.billingYear, r.billingMonth,
                  r.billingDay, r.clientCode, r.jobNumber);
-        file.Numbers(Places::CENTS, {NUMBER(r, hours), NUMBER(r, amount)});
+        file.Numbers({NUMBER(r, hours), NUMBER(r, amount)});
       }),
       Describe<VendorEstimateRecord>([](auto& file, auto& r) {
         file.Key(r.clientCode, r.estimateNumber, r.billingCategory);
         file.Marker(r.description, NOT_IN_FILE);
         for (size_t quantity = 0; quantity < r.quantities.size(); ++quantity) {
-          file.Numbers(Places::WHOLE, {{Concat("quantity", std::to_string(quantity + 1)),
-                                        r.quantities[quantity]}});
+          file.Numbers(
+              {{Concat("quantity", std::to_string(quantity + 1)), r.quantities[quantity]}});
         }
         for (size_t vendor = 0; vendor < r.vendors.size(); ++vendor) {
           for (size_t quantity = 0; quantity < r.quantities.size(); ++quantity) {
-            file.Numbers(Places::CENTS, {{Concat("vendor", std::to_string(vendor + 1), "Amount",
-                                                 std::to_string(quantity + 1)),
-                                          r.vendors[vendor].amounts[quantity]}});
+            file.Numbers({{Concat("vendor", std::to_string(vendor + 1), "Amount",
+                                  std::to_string(quantity + 1)),
+                           r.vendors[vendor].amounts[quantity]}});
           }
         }
       }),
       Describe<PostingPickRecord>([](auto& file, auto& r) { file.Key(r.clientCode, r.jobNumber); }),
       Describe<ClientRecord>([](auto& file, auto& r) {
         file.Key(r.clientCode).Marker(r.clientName, NOT_IN_FILE);
-        file.Numbers(Places::CENTS, {NUMBER(r, fixedHourlyRate), NUMBER(r, markupPercent)});
+        file.Numbers({NUMBER(r, fixedHourlyRate), NUMBER(r, markupPercent)});
       }),
       Describe<JobRecord>([](auto& file, auto& r) {
         file.Key(r.clientCode, r.jobNumber).Marker(r.jobTitleLine1, "*** Not in Job file ***");
-        file.Numbers(Places::CENTS, {NUMBER(r, markupPercent), NUMBER(r, fixedHourlyRate)});
+        file.Numbers({NUMBER(r, markupPercent), NUMBER(r, fixedHourlyRate)});
       }),
       Describe<EmployeeRecord>([](auto& file, auto& r) {
         file.Key(r.employeeCode).Marker(r.employeeName, "* Not in Employee file *");
         file.description.unassignedKey = UNASSIGNED_EMPLOYEE;
         file.description.unassignedMarker = "* Not Assigned  *";
-        file.Numbers(Places::CENTS, {NUMBER(r, rate1), NUMBER(r, rate2), NUMBER(r, rate3)});
+        file.Numbers({NUMBER(r, rate1), NUMBER(r, rate2), NUMBER(r, rate3)});
       }),
       Describe<BillingCategoryRecord>([](auto& file, auto& r) {
         file.Key(r.categoryCode).Marker(r.categoryName, "** Not a billing category");
         const CategoryRates rates;
-        file.OverlayNumbers(rates, r.categoryKind, KIND_WITH_RATES, Places::CENTS,
+        file.OverlayNumbers(rates, r.categoryKind, KIND_WITH_RATES,
                             {NUMBER(rates, categoryRate1), NUMBER(rates, categoryRate2),
                              NUMBER(rates, categoryRate3)});
         const CategoryMarkup markup;
-        file.OverlayNumbers(markup, r.categoryKind, KIND_WITH_MARKUP, Places::CENTS,
+        file.OverlayNumbers(markup, r.categoryKind, KIND_WITH_MARKUP,
                             {NUMBER(markup, categoryMarkupRate)});
       }),
       // Each key ends with the codes that its kind of rate leaves blank, which makes it unique.
@@ -186,12 +192,12 @@ std::vector<FileDescription> DescribeAllFiles() {
         file.Key(r.rateKeyType, r.clientCode, r.jobNumber, r.employeeCode, r.billingCategory);
         file.Key(r.rateKeyType, r.clientCode, r.billingCategory, r.jobNumber, r.employeeCode);
         file.Key(r.rateKeyType, r.clientCode, r.jobNumber, r.billingCategory, r.employeeCode);
-        file.Numbers(Places::CENTS, {NUMBER(r, markupPercent), NUMBER(r, rate1), NUMBER(r, rate2),
-                                     NUMBER(r, rate3)});
+        file.Numbers(
+            {NUMBER(r, markupPercent), NUMBER(r, rate1), NUMBER(r, rate2), NUMBER(r, rate3)});
       }),
       Describe<JobTicketRecord>([](auto& file, auto& r) {
         file.Key(r.clientCode, r.jobNumber).OnlyWhen(TraffickingOn);
-        file.Numbers(Places::CENTS, {NUMBER(r, budgetAmount)});
+        file.Numbers({NUMBER(r, budgetAmount)});
       }),
       Describe<MediaTypeRecord>([](auto& file, auto& r) {
         file.Key(r.clientCode, r.mediaType).OnlyWhen(MediaOn);
@@ -206,34 +212,32 @@ std::vector<FileDescription> DescribeAllFiles() {
         file.DuplicateKey(r.clientCode, r.jobNumber, r.billingCategory, r.costType);
         file.OnlyWhen(JobCostsOn);
         const TimeCost time;
-        file.OverlayNumbers(time, r.costType, "1", Places::CENTS,
+        file.OverlayNumbers(time, r.costType, "1",
                             {NUMBER(time, timeHours), NUMBER(time, timeAmount)});
         const Type2Cost type2;
-        file.OverlayNumbers(type2, r.costType, "2", Places::CENTS, {NUMBER(type2, type2Amount)});
+        file.OverlayNumbers(type2, r.costType, "2", {NUMBER(type2, type2Amount)});
         const PurchaseCost purchase;
-        file.OverlayNumbers(purchase, r.costType, "3", Places::CENTS,
+        file.OverlayNumbers(purchase, r.costType, "3",
                             {NUMBER(purchase, purchaseAmount), NUMBER(purchase, purchaseMarkup)});
         const Type6Cost billed;
-        file.OverlayNumbers(billed, r.costType, "6", Places::CENTS,
+        file.OverlayNumbers(billed, r.costType, "6",
                             {NUMBER(billed, type6Amount), NUMBER(billed, type6Hours),
                              NUMBER(billed, type6AlternateAmount), NUMBER(billed, type6SecondHours),
                              NUMBER(billed, type6SecondAmount)});
       }),
-      Describe<TaxTableRecord>([](auto& file, auto& r) {
-        file.Key(r.taxCode).Numbers(Places::RATE, {NUMBER(r, percent)});
-      }),
+      Describe<TaxTableRecord>(
+          [](auto& file, auto& r) { file.Key(r.taxCode).Rates({NUMBER(r, percent)}); }),
       Describe<FileDictionaryRecord>([](auto& file, auto& r) {
         file.Key(r.dataFileName).Marker(r.dataFileName, NOT_IN_FILE);
-        file.Numbers(Places::WHOLE, {NUMBER(r, dataRecordLength)});
+        file.Numbers({NUMBER(r, dataRecordLength)});
         for (size_t number = 0; number < r.keyDefinitions.size(); ++number) {
-          file.Numbers(Places::WHOLE,
-                       {{Concat("keyDefinitions number ", std::to_string(number + 1)),
+          file.Numbers({{Concat("keyDefinitions number ", std::to_string(number + 1)),
                          r.keyDefinitions[number]}});
         }
       }),
       Describe<JobTaskRecord>([](auto& file, auto& r) {
         file.Key(r.clientCode, r.jobNumber, r.taskCode).OnlyWhen(TraffickingOn);
-        file.Numbers(Places::WHOLE, {NUMBER(r, hours), NUMBER(r, amount)});
+        file.Numbers({NUMBER(r, hours), NUMBER(r, amount)});
       }),
       Describe<TraffickingControlRecord>([](auto& file, auto& r) {
         file.Key(r.controlKey).OnlyWhen(TraffickingOn).description.fixedKey = "X";

@@ -167,7 +167,7 @@ struct VendorEstimateRecord {
   Text<4> estimateNumber;
   Text<3> billingCategory;
   Text<44> description;
-  std::array<Number<8>, 5> quantities;
+  std::array<WholeNumber<8>, 5> quantities;
   std::array<VendorQuote, 3> vendors;
   Text<1> markupEnteredAmount;
 };

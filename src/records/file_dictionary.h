@@ -13,13 +13,13 @@ struct FileDictionaryRecord {
   static constexpr std::string_view FILE_NAME = "VXIDX";
 
   Text<8> dataFileName;
-  Number<4> dataRecordLength;
+  WholeNumber<4> dataRecordLength;
   Text<1> headerFlag;
   Text<25> description;
   Filler<1> filler1;
   // For each key a count, then each segment's start (from 1) and length. A count of 0 ends the
   // list.
-  std::array<Number<4>, 80> keyDefinitions;
+  std::array<WholeNumber<4>, 80> keyDefinitions;
   Filler<20> filler2;
 };
 static_assert(sizeof(FileDictionaryRecord) == 379);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/fields.h"
 #include "store/file_layout.h"
 
 namespace estimating {
@@ -15,6 +16,12 @@ enum class Places {
   CENTS,  // two: money, hours, rates and percents
   RATE,   // two, and further ones where a rate has them: 8.875 percent is not 8.88
 };
+
+// What a number field of the kind KIND carries: a whole number none, any other two.
+template <class KIND>
+inline constexpr Places PLACES_OF = Places::CENTS;
+template <>
+inline constexpr Places PLACES_OF<WholeFigure> = Places::WHOLE;
 
 struct NumberField {
   std::string name;
