@@ -51,6 +51,13 @@ std::string DigitsOf(Units magnitude) {
          RightAligned(DigitsOf(magnitude % POWERS_OF_TEN[LOW_DIGITS]), LOW_DIGITS, '0');
 }
 
+// "0.125" as ".125" and "-0.5" as "-.5", which read as the same number. Any other text as it is.
+std::string WithoutLeadingZero(std::string text) {
+  const size_t zero = text.starts_with('-') ? 1 : 0;
+  if (text.compare(zero, 2, "0.") == 0) text.erase(zero, 1);
+  return text;
+}
+
 }  // namespace
 
 Decimal Decimal::Parse(std::string_view text) {
@@ -171,10 +178,18 @@ std::string FormatAmount(const Decimal& x) {
 }
 
 std::optional<std::string> FormatToFit(const Decimal& x, int width, int decimals) {
-  // Anything rounded away, zeros aside, changes the value.
-  std::optional<std::string> text = FormatRoundedToFit(x, width, decimals);
-  if (text && Decimal::Parse(*text) != x) return std::nullopt;
-  return text;
+  std::optional<std::string> withoutZero;
+  for (; decimals >= 0; --decimals) {
+    std::string text = x.ToString(decimals);
+    // Anything rounded away, zeros aside, changes the value, and fewer places would round more.
+    if (Decimal::Parse(text) != x) break;
+    if (Length(text) <= width) return text;
+    if (!withoutZero) {
+      std::string shorter = WithoutLeadingZero(text);
+      if (Length(shorter) <= width) withoutZero = std::move(shorter);
+    }
+  }
+  return withoutZero;
 }
 
 std::optional<std::string> FormatRoundedToFit(const Decimal& x, int width, int decimals) {

@@ -79,8 +79,9 @@ std::string FormatAmount(const Decimal& x);
 
 // `x` written with `decimals` places, or with fewer where that is needed to fit into `width`
 // columns and the places left out are zeros: "1234.5" for 1234.50 in six, "150000.0" for 150000 in
-// eight. Nothing when `x` has more decimals than that, or does not fit so: a value is never changed
-// to make it fit.
+// eight. A value below one that fits in no such way is written without its leading zero: ".12345"
+// in six. Nothing when `x` has more decimals than that, or does not fit so: a value is never
+// changed to make it fit.
 std::optional<std::string> FormatToFit(const Decimal& x, int width, int decimals);
 
 // `x` rounded to `decimals` places, with places that are not zeros rounded away too, as far as

@@ -68,9 +68,12 @@ std::string NumberField::Stored(std::string_view value) const {
   return RightAligned(*text, width);
 }
 
-void RequireNumbers(std::span<const NumberField> numbers, std::string_view image) {
+void StoreNumbers(std::span<const NumberField> numbers, std::span<char> image) {
   for (const NumberField& number : numbers) {
-    if (number.BelongsTo(image)) number.Stored(number.field.In(image));
+    const std::span<char> field = number.field.In(image);
+    if (number.BelongsTo({image.data(), image.size()})) {
+      StoreText(field, number.Stored({field.data(), field.size()}));
+    }
   }
 }
 

@@ -36,15 +36,18 @@ struct NumberField {
   bool BelongsTo(std::string_view image) const;
 
   // `value` as the field holds it: right-aligned, with the decimals that the field carries, or with
-  // fewer where those left out are zeros and leave no room (150000.0 for 150000 in eight places).
-  // Blank for a blank value. A value is never changed to fit: where the field cannot hold it
-  // exactly, this raises std::invalid_argument, naming the field and quoting the value.
+  // fewer where those left out are zeros and leave no room (150000.0 for 150000 in eight places),
+  // as FormatToFit writes it. Blank for a blank value. A value is never changed to fit: where the
+  // field cannot hold it exactly, this raises std::invalid_argument, naming the field and quoting
+  // the value.
   std::string Stored(std::string_view value) const;
 };
 
-// Raises std::invalid_argument, as NumberField::Stored does, for the first of `numbers` that
-// belongs to the record `image` and holds anything but a blank or a number that it may hold. A
-// number may stand anywhere in its field: the programs read it by its value.
-void RequireNumbers(std::span<const NumberField> numbers, std::string_view image);
+// Writes each of `numbers` that belongs to the record `image` as NumberField::Stored writes it,
+// wherever in its field it stood, since some readers take a field by its text: a figure placed to
+// the left would read as another. A field so written already is left byte for byte. Raises
+// std::invalid_argument, as Stored does, for the first that holds anything but a blank or a number
+// that it may hold.
+void StoreNumbers(std::span<const NumberField> numbers, std::span<char> image);
 
 }  // namespace estimating

@@ -79,6 +79,11 @@ TEST(NumberField, AnAmountIsWrittenExactlyWhereHoursGiveUpDecimals) {
   EXPECT_EQ(Written<Number<8>>(Decimal(150000)), "150000.0");
   EXPECT_EQ(Written<Number<4>>(Decimal(10)), "10.0");
   EXPECT_EQ(Written<Number<11>>(99999999999_d), "99999999999");
+  // A figure below one gives up its leading zero only where nothing else fits.
+  EXPECT_EQ(Written<Number<3>>(0.5_d), "0.5");
+  EXPECT_EQ(Written<Number<3>>(0.25_d), ".25");
+  EXPECT_EQ(Written<Number<3>>(-0.5_d), "-.5");
+  EXPECT_EQ(Written<Number<3>>(-0.25_d), Refusal("-0.25", 3));
   EXPECT_EQ(Number<9>("1080000.0").View(), "1080000.0");  // a text that fits is taken as it is
   for (const Decimal& tooLarge : {1234.56_d, Decimal(1000000), 999999.5_d, 100000000.01_d}) {
     EXPECT_EQ(Written<Number<6>>(tooLarge), Refusal(FormatAmount(tooLarge), 6));

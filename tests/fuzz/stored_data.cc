@@ -1,6 +1,7 @@
 #include "fuzz/stored_data.h"
 
 #include "suite/data_tools/data_folder.h"
+#include "support/stored_numbers.h"
 
 namespace estimating::fuzz {
 namespace {
@@ -146,6 +147,7 @@ void ExpectSoundData(Station& station) {
     ExpectNumbers(r, r.weightingFactor, r.averageTimeRounding, r.specialCategory);
   }
   ExpectSoundAuditTrail(station);
+  ExpectNumbersInTheirOneForm(station.Files().Manager());
 }
 
 }  // namespace estimating::fuzz

@@ -27,7 +27,7 @@ Contents ReadContents(RecordManager& manager);
 // What was done to the files: "adds to KRHIST", "changes KRHIST", "removes from KRHIST".
 std::set<std::string> Differences(const Contents& before, const Contents& after);
 
-// Numbers are numbers, and each "F" of the audit trail has its "T".
+// Numbers are numbers, each in its one form, and each "F" of the audit trail has its "T".
 void ExpectSoundData(Station& station);
 
 }  // namespace estimating::fuzz

@@ -59,7 +59,8 @@ TEST(ValueChecks, NormaliseOrRefuseAndChangeNothingTheSecondTime) {
       {bounded, "CZ", "CZ"},
       {bounded, "DA", REFUSED},
       {narrow, ".5", "0.5"},
-      {narrow, ".55", REFUSED},
+      {narrow, ".55", ".55"},
+      {narrow, ".555", REFUSED},
   };
   for (const auto& [field, typed, stored] : cases) {
     const std::optional<std::string> value = ValidateEntry(field, field.fieldType, typed);

@@ -1,5 +1,6 @@
 // The life of an estimate, from the menu, with every figure worked out by hand.
 #include "support/station.h"
+#include "support/stored_numbers.h"
 #include "terminal/agency.h"
 
 namespace estimating {
@@ -11,6 +12,12 @@ constexpr std::string_view OPTIONS_AGAIN = "Blank for all estimates";
 
 class Tour : public Agency {
  protected:
+  // After a day's work, every figure stands as the programs write it.
+  void TearDown() override {
+    RecordManager manager(data);
+    ExpectNumbersInTheirOneForm(manager);
+  }
+
   // Adds an estimate by `entry` and follows the hand-over to the list of its lines.
   testing::AssertionResult OpenEstimate(Step entry, std::string_view handedOver) {
     return Follow({{"o", TOP_MENU},

@@ -71,10 +71,11 @@ class Loader {
                                          std::to_string(layout_.recordLength), " characters"));
     }
     file_.SetRecordText(line);
-    RequireNumbers(numbers_, buffer_);
+    StoreNumbers(numbers_, buffer_);
+    const std::string image = buffer_;
     if (file_.Perform(OP_INSERT) == STATUS_OK) return;
     ReadRecordWithSameKey();
-    file_.SetRecordText(line);
+    file_.SetRecordText(image);
     file_.Rewrite();
   }
 
@@ -137,11 +138,13 @@ class Loader {
     // A row that changes a record may leave its kind out, so only the record as written tells
     // which overlay it has. A refusal here undoes the write with the rest of the load.
     for (const auto& [column, place] : places_) column->RequirePlaceFor(values[place], buffer_);
-    RequireNumbers(numbers_, buffer_);
   }
 
+  // The numbers within the columns, those that a column of text holds included, are written as the
+  // programs write them.
   void StoreValues(const std::vector<std::string>& values) {
     for (const auto& [column, place] : places_) column->Store(buffer_, values[place]);
+    StoreNumbers(numbers_, buffer_);
   }
 
   void ReadRecordWithSameKey() { file_.Perform(OP_READ_EQUAL); }

@@ -15,8 +15,9 @@ struct LoadOptions {
   bool replace = false;  // empty the file first
 };
 
-// Adds the records in `input`. One whose unique key exists takes that record's place, from CSV only
-// in the columns given; a row that gives the record another kind starts the new kind's columns
+// Adds the records in `input`, each number in the form that the programs write, wherever it stood
+// in a plain line. One whose unique key exists takes that record's place, from CSV only in the
+// columns given; a row that gives the record another kind starts the new kind's columns
 // blank, as in a new record. Empty lines and rows are passed over.
 //
 // All or nothing: bad input raises std::runtime_error with `inputName`, the line and the reason,

@@ -58,8 +58,6 @@ std::string Line(const Record& record) {
 // is: blank, or a number that the field holds exactly, wherever it stands in the field, with no
 // more decimals than the field carries. A field of an overlay counts only in a record of its kind.
 TEST_F(LoadAndDump, APlainLineHoldsInItsNumberFieldsOnlyNumbersThatTheyCarry) {
-  std::string leftAligned = Line(JobTicketRecord{.clientCode = "0001", .jobNumber = "0002"});
-  leftAligned.replace(offsetof(JobTicketRecord, budgetAmount), 8, "12.0    ");
   VendorEstimateRecord quantityOfAHalf{.clientCode = "0001"};
   quantityOfAHalf.quantities[1] = "2.5";
   VendorEstimateRecord amountOfAFraction{.clientCode = "0001"};
@@ -90,8 +88,6 @@ TEST_F(LoadAndDump, APlainLineHoldsInItsNumberFieldsOnlyNumbersThatTheyCarry) {
       {"KWICK", Line(JobTicketRecord{.clientCode = "0001", .budgetAmount = "  12.3.4"}),
        "budgetAmount \"12.3.4\" is not a number"},
       {"KWICK", Line(JobTicketRecord{.clientCode = "0001", .budgetAmount = "150000.0"}), nullptr},
-      {"KWICK", Line(JobTicketRecord{.clientCode = "0001", .budgetAmount = "  12.500"}), nullptr},
-      {"KWICK", leftAligned, nullptr},
       {"KRBILEST",
        Line(BillingEstimateLineRecord{.clientCode = "0001", .estimatedHours = "12.345"}),
        "estimatedHours \"12.345\" has more than 2 decimals"},
@@ -117,7 +113,6 @@ TEST_F(LoadAndDump, APlainLineHoldsInItsNumberFieldsOnlyNumbersThatTheyCarry) {
       {"KRVENES", Line(amountOfAFraction), "vendor3Amount5 \"1.005\" has more than 2 decimals"},
       {"KWMASTER", Line(JobTaskRecord{.clientCode = "0001", .hours = "12.5"}),
        "hours \"12.5\" is not a whole number"},
-      {"KWMASTER", Line(JobTaskRecord{.clientCode = "0001", .hours = "12.0"}), nullptr},
       {"VXIDX", Line(segmentOfAHalf), "keyDefinitions number 3 \"8.5\" is not a whole number"},
       {"RNTAX", Line(TaxTableRecord{.taxCode = "A", .percent = "8.875"}), nullptr},
       {"RNTAX", Line(TaxTableRecord{.taxCode = "A", .percent = "8.8.75"}),
@@ -144,6 +139,63 @@ TEST_F(LoadAndDump, APlainLineHoldsInItsNumberFieldsOnlyNumbersThatTheyCarry) {
       EXPECT_EQ(Dumped(file), ToUtf8(line) + "\n") << file;
     }
   }
+}
+
+// Some readers take a number field by its text, as the history takes billed hours only where the
+// last six places are not blank. So a number stands in one form, the one that the programs write,
+// wherever it stood in a plain line.
+TEST_F(LoadAndDump, APlainLinesNumbersAreStoredAsTheProgramsWriteThem) {
+  // `line` with `text` in place at `offset`.
+  const auto placed = [](std::string line, size_t offset, std::string_view text) {
+    return line.replace(offset, text.size(), text);
+  };
+  const std::string ticket = Line(JobTicketRecord{.clientCode = "0001", .jobNumber = "0002"});
+  const size_t budget = offsetof(JobTicketRecord, budgetAmount);
+  const std::string cost = Line(JobCostRecord{
+      .clientCode = "0001", .jobNumber = "0042", .billingCategory = "100", .costType = "6"});
+  const size_t hours = offsetof(JobCostRecord, overlay) + offsetof(Type6Cost, type6Hours);
+  const std::string line = Line(BillingEstimateLineRecord{
+      .clientCode = "0003", .estimateNumber = "0005", .billingCategory = "110"});
+  const size_t lineHours = offsetof(BillingEstimateLineRecord, estimatedHours);
+  const size_t lineAmount = offsetof(BillingEstimateLineRecord, estimatedAmount);
+  const std::string task = Line(JobTaskRecord{.clientCode = "0001"});
+  const size_t taskHours = offsetof(JobTaskRecord, hours);
+  const std::string tax = Line(TaxTableRecord{.taxCode = "A"});
+  const size_t percent = offsetof(TaxTableRecord, percent);
+  const std::string dictionary = Line(FileDictionaryRecord{.dataFileName = "KRPICK"});
+  const size_t segments = offsetof(FileDictionaryRecord, keyDefinitions);
+  const std::string category =
+      Line(BillingCategoryRecord{.categoryCode = "100", .categoryKind = "2"});
+  const size_t overlay = offsetof(BillingCategoryRecord, overlay);
+
+  const struct {
+    const char* file;
+    std::string line, stored;
+  } cases[] = {
+      {"KWICK", placed(ticket, budget, "12.0    "), placed(ticket, budget, "   12.00")},
+      {"KWICK", placed(ticket, budget, "  12.500"), placed(ticket, budget, "   12.50")},
+      {"KWICK", placed(ticket, budget, " 0012.5 "), placed(ticket, budget, "   12.50")},
+      {"RNMASTER", placed(cost, hours, "11      "), placed(cost, hours, "   11.00")},
+      {"KRBILEST", placed(placed(line, lineHours, "4.75  "), lineAmount, "523        "),
+       placed(placed(line, lineHours, "  4.75"), lineAmount, "     523.00")},
+      {"KWMASTER", placed(task, taskHours, "12.0"), placed(task, taskHours, "  12")},
+      // A rate keeps its further decimals, and where nothing else fits, gives up its leading zero.
+      {"RNTAX", placed(tax, percent, "8.8750"), placed(tax, percent, " 8.875")},
+      {"RNTAX", placed(tax, percent, ".12345"), placed(tax, percent, ".12345")},
+      {"RNTAX", placed(tax, percent, "-.5   "), placed(tax, percent, " -0.50")},
+      {"VXIDX", placed(dictionary, segments, "1      8"), placed(dictionary, segments, "   1   8")},
+      // Written as the programs write it, a line is stored byte for byte; so are bytes of another
+      // kind than the numbers that they would hold in a record of their own kind.
+      {"KWICK", placed(ticket, budget, "150000.0"), placed(ticket, budget, "150000.0")},
+      {"BILLCAT", placed(category, overlay, "  1 2 "), placed(category, overlay, "  1 2 ")},
+  };
+  for (const auto& [file, line, stored] : cases) {
+    EXPECT_EQ(Loading(file, line, {PLAIN, true}), "") << file << ": " << line;
+    EXPECT_EQ(Dumped(file), ToUtf8(stored) + "\n") << file;
+  }
+  // A record that is there already is replaced in the same form.
+  EXPECT_EQ(Loading("KWICK", placed(ticket, budget, "7       "), {PLAIN}), "");
+  EXPECT_EQ(Dumped("KWICK"), placed(ticket, budget, "    7.00") + "\n");
 }
 
 TEST_F(LoadAndDump, AUniqueKeyIsReplacedAndADuplicateOneAdded) {
@@ -226,6 +278,7 @@ TEST_F(LoadAndDump, ANumberIsStoredExactlyOrRefused) {
       {"RNMASTER", cost + "type6Amount\n1,2,100,6,10000000", "10000000.0"},
       {"RNMASTER", cost + "timeHours\n1,2,100,1,1234.50", "1234.5"},
       {"KWMASTER", "clientCode,jobNumber,taskCode,hours\n1,2,3,12.0", "12"},
+      {"RNTAX", "taxCode,percent\nA,0.12345", ".12345"},
       {"EMPLOYEE", "employeeCode,rate1\n1,115.125", "rate1 \"115.125\" has more than 2 decimals"},
       {"RNMASTER", cost + "timeAmount\n1,2,100,1,1.234",
        "timeAmount \"1.234\" has more than 2 decimals"},
