@@ -27,7 +27,7 @@ std::optional<Decimal> LookUpEmployeeRate(DataFiles& files, const EstimateMaster
                                           std::string_view employeeCode);
 
 // The rate agreed for the category, or else the category's own, at the estimate's level. A category
-// that does not exist has the rate 0.
+// that does not exist, or is not of the kind with rates, has the rate 0.
 Decimal LookUpCategoryRate(DataFiles& files, const EstimateMasterRecord& estimate,
                            std::string_view billingCategory);
 

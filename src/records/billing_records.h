@@ -40,7 +40,10 @@ struct BillingCategoryRecord {
   Text<1> categoryKind;
   Text<51> overlay;
 
-  CategoryRates Rates() const { return RecordFrom<CategoryRates>(overlay); }
+  // A category of another kind than "1" has no rates: its bytes there mean something else.
+  CategoryRates Rates() const {
+    return categoryKind == KIND_WITH_RATES ? RecordFrom<CategoryRates>(overlay) : CategoryRates();
+  }
   CategoryMarkup Markup() const { return RecordFrom<CategoryMarkup>(overlay); }
 };
 static_assert(sizeof(BillingCategoryRecord) == 136);
