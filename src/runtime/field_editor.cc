@@ -69,8 +69,7 @@ class FieldEditor {
       text_ = Blanks(Width());
       position_ = 0;
     }
-    // A first Space only empties the field, so that what is typed next starts in its first place.
-    if (character == ' ' && first) return true;
+    if (OnlyEmpties(character, first)) return true;
     if (position_ == Width()) return false;
     text_[position_++] = field_.upperCase ? ToUpper(character) : character;
     return true;

@@ -45,6 +45,10 @@ struct EditSettings {
   bool yesNoPrompt = false;  // Y or N ends the input at once
 };
 
+// A first Space empties a field and takes no place, so that what is typed next starts in its first
+// place. `first` says that nothing has been typed into the field yet.
+constexpr bool OnlyEmpties(char character, bool first) { return first && character == ' '; }
+
 // Edits `entryText` in the field's place. The first printable key replaces the whole entry, unless
 // an editing key came before it; a first Space empties the field and takes no place. A full field
 // waits for the key that leaves it.

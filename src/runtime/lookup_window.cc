@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/drawing.h"
+#include "runtime/field_editor.h"
 
 namespace estimating {
 namespace {
@@ -64,7 +65,10 @@ class LookupWindow {
     if (key == Key::BACKSPACE) {
       typed_ = Left(typed_, Length(typed_) - 1);
     } else {
-      if (Length(typed_) == field_.fieldWidth) typed_.clear();
+      // After a full code, a key starts the next one, as in a field.
+      const bool first = typed_.empty() || Length(typed_) == field_.fieldWidth;
+      if (first) typed_.clear();
+      if (OnlyEmpties(CharacterOf(key), first)) return;
       typed_ += ToUpper(CharacterOf(key));
     }
     const bool isNumber = field_.zeroFill && IsNumber(typed_);

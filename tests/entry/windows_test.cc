@@ -37,6 +37,9 @@ TEST_F(Windows, TheLookUpPagesJumpsAndPicks) {
       {"<End><PgUp>", "0007"},
       {"<End><Down>", "0030"},
       {"17<Up>", "0016"},
+      // A first Space empties the code typed, as it empties a field.
+      {" 3", "0003"},
+      {"0017 3", "0003"},
       {"z", "0030"},
       {"<PgDn><Home><Up>", "0001"},
   };
