@@ -30,12 +30,12 @@ void ListKeys(Console& console, const Palette& palette) {
   const std::vector<std::string> keys = {
       "Enter, Tab      next field          Up, Shift-Tab   previous field",
       "Down            next row            Home            first field",
-      "PgDn, PgUp      next, previous page",
+      "PgDn, PgUp      next, previous page F9              form completed",
       "Right, Left     within the field    Ins, Del        open, close up",
-      "F9              form completed      F10             same as last time",
+      "Backspace       close up behind     Space, first    empty the field",
+      "F10             same as last time   Esc             leave without saving",
       "F4, F6          look a code up      ?, End          help",
       "Shift-F1        calculator          Shift-F2        these keys",
-      "Esc             leave without saving",
   };
   ShowTextWindow(console, palette, "Keys in a form", keys, "");
 }
