@@ -44,7 +44,11 @@ struct BillingCategoryRecord {
   CategoryRates Rates() const {
     return categoryKind == KIND_WITH_RATES ? RecordFrom<CategoryRates>(overlay) : CategoryRates();
   }
-  CategoryMarkup Markup() const { return RecordFrom<CategoryMarkup>(overlay); }
+  // Nor has a category of another kind than "3" a markup.
+  CategoryMarkup Markup() const {
+    return categoryKind == KIND_WITH_MARKUP ? RecordFrom<CategoryMarkup>(overlay)
+                                            : CategoryMarkup();
+  }
 };
 static_assert(sizeof(BillingCategoryRecord) == 136);
 

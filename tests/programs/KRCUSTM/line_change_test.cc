@@ -122,6 +122,12 @@ TEST_F(ChangingALine, OffersTheMarkupOnAPurchase) {
   };
   EXPECT_EQ(billed("100<Enter><Esc>"), "100.00");
   EXPECT_EQ(billed("0<Enter>y"), "0.00y");
+  // A category of another kind has no markup of its own, whatever its bytes there read as.
+  BillingCategoryRecord photography = station.Stored<BillingCategoryRecord>("300");
+  station.Replace(BillingCategoryRecord{
+      .categoryCode = "300", .categoryKind = "1", .overlay = " 95.00 95.00 95.00"});
+  EXPECT_EQ(billed("100<Enter>y"), "100.00");
+  station.Replace(photography);
   station.Add(BillingRateRecord{
       .rateKeyType = "3", .clientCode = "0001", .billingCategory = "300", .markupPercent = "10"});
   EXPECT_EQ(billed("100<Enter>y"), "110.00");
