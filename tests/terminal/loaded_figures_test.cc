@@ -21,8 +21,9 @@ class LoadedFigures : public Agency {
     const std::string word = ShellWord(path.native());
     if (auto dumped = Run(Concat("dump ", file, " > ", word)); !dumped) return dumped;
     std::string lines = ReadWholeFile(path);
-    const size_t start = lines.starts_with(lineStart) ? 0 : lines.find(Concat("\n", lineStart)) + 1;
-    if (start == 0 && !lines.starts_with(lineStart)) {
+    // With a newline before the first line, the newline before a line stands where the line does.
+    const size_t start = Concat("\n", lines).find(Concat("\n", lineStart));
+    if (start == std::string::npos) {
       return testing::AssertionFailure() << lineStart << " is not in " << file;
     }
     lines.replace(start + offset, text.size(), text);
